@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds one configuration: "release" (default) or "asan" (Debug with ASan and UBSan).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+config="${1:-release}"
+case "$config" in
+  release) dir=build/release; args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  asan) dir=build/asan; args=(-DCMAKE_BUILD_TYPE=Debug -DORMBEL_SANITIZE=ON) ;;
+  *) echo "usage: $0 [release|asan]" >&2; exit 2 ;;
+esac
+
+cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
+cmake --build "$dir" --parallel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "core/game.h"
+#include "shops/software_installer.h"
+
+class QLabel;
+class QListWidget;
+
+namespace ormbel::ui {
+
+class CommandLabel;
+
+// The software installer window: five category labels, the required level of the
+// highlighted item, "Установить!" and "Вернуться" on the left, the items of the shown
+// category on the right. The main window opens it modally with exec(); each opening
+// starts afresh.
+class frmSoft : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmSoft(Game& game, QWidget* parent = nullptr);
+
+  // 0..4 the categories, 6 "Установить!", 7 "Вернуться"; there is no label 5.
+  static constexpr int LabelCount = 8;
+  CommandLabel* lblMenu(int index) const { return lblMenu_.at(static_cast<std::size_t>(index)); }
+  QLabel* Label1() const { return label1_; }
+  QListWidget* lst() const { return lst_; }
+  const SoftwareInstaller& Rules() const { return installer_; }
+
+ protected:
+  // Only "Вернуться" and the title bar's close button close the installer.
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void SoftShopCommand(int index);
+  void ShowRequirement(int row);
+  void Render();
+
+  SoftwareInstaller installer_;
+  std::array<CommandLabel*, LabelCount> lblMenu_{};
+  QLabel* label1_ = nullptr;
+  QListWidget* lst_ = nullptr;
+  int shownRevision_ = -1;
+};
+
+}  // namespace ormbel::ui

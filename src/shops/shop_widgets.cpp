@@ -1,0 +1,71 @@
+#include "shops/shop_widgets.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+#include "core/command_label.h"
+#include "core/ui_style.h"
+
+namespace ormbel::ui {
+
+CommandLabel* ShopCommandLabel(QWidget* parent, int index, const QString& caption, double top,
+                               quint32 fore, const QString& toolTip) {
+  auto* label = new CommandLabel(caption, parent, fore);
+  label->setObjectName(QStringLiteral("lblMenu%1").arg(index));
+  label->setGeometry(TwipRect(105, top, 1905, 285));
+  label->setToolTip(toolTip);
+  return label;
+}
+
+QLabel* ShopFigureLabel(QWidget* parent, const char* name, const QString& text, double top,
+                        const QString& toolTip) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(Arial(11.25));
+  PaintTransparent(label, Yellow);
+  label->setToolTip(toolTip);
+  label->move(Px(105), Px(top));
+  label->adjustSize();
+  return label;
+}
+
+void SetFigureText(QLabel* label, const std::string& text) {
+  const QString shown = Text(text);
+  if (label->text() != shown) {
+    label->setText(shown);
+    label->adjustSize();
+  }
+}
+
+QListWidget* ShopListBox(QWidget* parent) {
+  auto* frame = DottedFrame(parent, TwipRect(2100, 105, 3690, 3690));
+  frame->setObjectName(QStringLiteral("Shape2"));
+  auto* lst = new QListWidget(parent);
+  lst->setObjectName(QStringLiteral("lst"));
+  lst->setGeometry(TwipRect(2205, 210, 3480, 3465));
+  lst->setFont(Arial(12));
+  lst->setSelectionMode(QAbstractItemView::SingleSelection);
+  lst->setStyleSheet(QStringLiteral("QListWidget { color: %1; background-color: %2; }")
+                         .arg(ColourName(Yellow), ColourName(DarkGrey)));
+  return lst;
+}
+
+bool RenderShopList(QListWidget* lst, const ShopList& list, int& shownRevision) {
+  const QSignalBlocker quiet(lst);
+  const bool redraw = shownRevision != list.Revision();
+  if (redraw) {
+    lst->clear();
+    for (const ShopRow& row : list.Rows()) {
+      auto* item = new QListWidgetItem(Text(row.text), lst);
+      item->setData(Qt::UserRole, row.itemData);
+    }
+    shownRevision = list.Revision();
+  }
+  if (lst->currentRow() != list.ListIndex() || redraw) {
+    lst->setCurrentRow(list.ListIndex());
+  }
+  return redraw;
+}
+
+}  // namespace ormbel::ui

@@ -20,7 +20,9 @@ std::string FormatNumber(double value) {
   return buffer;
 }
 
-std::string FormatNumber(std::int64_t value) { return std::to_string(value); }
+std::string FormatNumber(std::int64_t value) {
+  return std::to_string(value);
+}
 
 double ParseNumber(const std::string& text) {
   const char* begin = text.c_str();

@@ -10,7 +10,9 @@ namespace ormbel {
 // with the regional decimal separator.
 std::string FormatNumber(double value);
 std::string FormatNumber(std::int64_t value);
-inline std::string FormatNumber(int value) { return FormatNumber(std::int64_t{value}); }
+inline std::string FormatNumber(int value) {
+  return FormatNumber(std::int64_t{value});
+}
 
 // Reads the decimal number at the start of text, such as a label tag's figures; text
 // that starts with no number reads as 0.

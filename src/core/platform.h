@@ -40,8 +40,7 @@ class Platform {
                           const std::string& caption) = 0;
 
   // A modal wait; true when the bar ran full, false when the player cancelled.
-  virtual bool ShowWait(const std::string& text, double durationMs,
-                        const std::string& caption) = 0;
+  virtual bool ShowWait(const std::string& text, double durationMs, const std::string& caption) = 0;
 
   // A whole number drawn uniformly from 1..n (n >= 1).
   virtual int RandomInt(int n) = 0;

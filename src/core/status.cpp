@@ -29,15 +29,15 @@ std::string SlotLine(const std::string& label, const std::string& name, int leve
 }
 
 constexpr std::array<const char*, MoodCap + 1> MoodNames = {
-    "Готов повеситься", "Ужжжжасное",        "Ужасное",          "Очень плохое", "Плохое",
-    "Так себе",         "Нормальное",        "Очень даже ничего", "Довольно хорошее",
-    "Хорошее",          "Классное",          "Отличное",          "Превосходное", "Ваще круто"};
+    "Готов повеситься", "Ужжжжасное", "Ужасное",           "Очень плохое",     "Плохое",
+    "Так себе",         "Нормальное", "Очень даже ничего", "Довольно хорошее", "Хорошее",
+    "Классное",         "Отличное",   "Превосходное",      "Ваще круто"};
 
 }  // namespace
 
 std::string PersonPanelText(const GameState& s) {
-  return JoinLines({"Имя: " + s.PlayerName, "", "Денег: " + FormatNumber(s.Money), "Работа:",
-                    "   " + s.JobTitle, "   Зарплата: " + FormatNumber(s.Salary),
+  return JoinLines({"Имя: " + s.PlayerName, "", "Денег: " + FormatNumber(s.Money),
+                    "Работа:", "   " + s.JobTitle, "   Зарплата: " + FormatNumber(s.Salary),
                     "   Статус: " + FormatNumber(int{s.Experience})});
 }
 

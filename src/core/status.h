@@ -13,8 +13,8 @@ enum class MoodColour { Red, Yellow, Green };
 
 // What the main window's status panels show; panel lines are joined by CR LF.
 struct StatusPanels {
-  std::string person;    // Label3
-  std::string mood;      // Label4
+  std::string person;  // Label3
+  std::string mood;    // Label4
   MoodColour moodColour = MoodColour::Green;
   std::string hardware;  // Label1
   std::string software;  // Label2

@@ -10,10 +10,10 @@ TEST(FormatNumber, WritesTheGeneralFormat) {
     double value;
     const char* text;
   };
-  for (const Case& c : {Case{400, "400"}, Case{0, "0"}, Case{-0.0, "0"}, Case{-25, "-25"},
-                        Case{999, "999"}, Case{123456789, "123456789"}, Case{2.5, "2.5"},
-                        Case{-101.5, "-101.5"}, Case{0.1 + 0.2, "0.3"},
-                        Case{1.0 / 3, "0.333333333333333"}}) {
+  for (const Case& c :
+       {Case{400, "400"}, Case{0, "0"}, Case{-0.0, "0"}, Case{-25, "-25"}, Case{999, "999"},
+        Case{123456789, "123456789"}, Case{2.5, "2.5"}, Case{-101.5, "-101.5"},
+        Case{0.1 + 0.2, "0.3"}, Case{1.0 / 3, "0.333333333333333"}}) {
     EXPECT_EQ(FormatNumber(c.value), c.text) << c.value;
   }
 }

@@ -5,9 +5,9 @@
 namespace ormbel::testing {
 
 ScriptedPlatform::~ScriptedPlatform() {
-  EXPECT_TRUE(ScriptUsedUp()) << "the test scripted steps that never happened: "
-                              << answers_.size() << " answers, " << waitSteps_.size()
-                              << " waits, " << draws_.size() << " draws";
+  EXPECT_TRUE(ScriptUsedUp()) << "the test scripted steps that never happened: " << answers_.size()
+                              << " answers, " << waitSteps_.size() << " waits, " << draws_.size()
+                              << " draws";
 }
 
 ScriptedPlatform& ScriptedPlatform::Answer(int answer, std::function<void()> during) {
@@ -83,8 +83,7 @@ int ScriptedPlatform::RandomInt(int n) {
   return value;
 }
 
-std::unique_ptr<Timer> ScriptedPlatform::CreateTimer(int intervalMs,
-                                                     std::function<void()> onTick) {
+std::unique_ptr<Timer> ScriptedPlatform::CreateTimer(int intervalMs, std::function<void()> onTick) {
   auto timer = std::make_unique<ScriptedTimer>(intervalMs, std::move(onTick));
   timers.push_back(timer.get());
   return timer;

@@ -68,8 +68,7 @@ class ScriptedPlatform : public Platform {
   ScriptedPlatform& Draw(int value);
   ScriptedPlatform& Draws(std::initializer_list<int> values);
 
-  int ShowMessage(const std::string& text, ButtonSet buttons,
-                  const std::string& caption) override;
+  int ShowMessage(const std::string& text, ButtonSet buttons, const std::string& caption) override;
   bool ShowWait(const std::string& text, double durationMs, const std::string& caption) override;
   int RandomInt(int n) override;
   std::unique_ptr<Timer> CreateTimer(int intervalMs, std::function<void()> onTick) override;

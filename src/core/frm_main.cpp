@@ -1,0 +1,132 @@
+#include "core/frm_main.h"
+
+#include <QLabel>
+
+#include "core/command_label.h"
+
+namespace ormbel::ui {
+
+namespace {
+
+struct MenuLabelPlace {
+  int index;
+  const char* caption;
+  double top;
+};
+
+// From top to bottom.
+constexpr std::array<MenuLabelPlace, frmMain::MenuLabelCount> MenuLabels = {{
+    {5, "Меню", 105},
+    {0, "Железо", 525},
+    {1, "Программы", 840},
+    {2, "Интернет", 1155},
+    {3, "Работа", 1470},
+    {6, "Обучение", 1785},
+    {4, "Развлечения", 2100},
+}};
+
+QLabel* PanelLabel(QWidget* parent, const char* name, const QRect& geometry, double points) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  label->setFont(Arial(points, true));
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Paint(label, Green, DarkGrey);
+  return label;
+}
+
+quint32 MoodFore(MoodColour colour) {
+  switch (colour) {
+    case MoodColour::Red:
+      return Red;
+    case MoodColour::Yellow:
+      return Yellow;
+    case MoodColour::Green:
+      break;
+  }
+  return Green;
+}
+
+}  // namespace
+
+frmMain::frmMain(Game& game, MainWindow& rules) : game_(game), rules_(rules) {
+  SetUpWindow(this, QStringLiteral("Ormbel 1.0 (CodeName: Dravo)"), TwipSize(6630, 5475),
+              CloseButton::Shown);
+  BuildStatusPanels();
+  BuildMenuLabels();
+
+  game_.SetStatusListener([this] { RenderStatus(); });
+  rules_.SetChangedListener([this] { RenderClock(); });
+  game_.StartNewGame();
+  rules_.Start();
+  RenderClock();
+  CentreOnScreen(this);
+}
+
+void frmMain::BuildMenuLabels() {
+  for (const MenuLabelPlace& place : MenuLabels) {
+    auto* label = new CommandLabel(QString::fromUtf8(place.caption), this);
+    label->setObjectName(QStringLiteral("lblMenu%1").arg(place.index));
+    label->setGeometry(TwipRect(210, place.top, 2115, 285));
+    const int index = place.index;
+    connect(label, &CommandLabel::pressed, this, [this, index] { PressMainMenuLabel(index); });
+    connect(label, &CommandLabel::released, this, [this, index] { MainMenuCommand(index); });
+    lblMenu_[index] = label;
+  }
+}
+
+void frmMain::BuildStatusPanels() {
+  // Left column: the person panel and the clock in one frame, the contract countdown below.
+  DottedFrame(this, TwipRect(105, 2490, 2325, 2550));
+  label3_ = PanelLabel(this, "Label3", TwipRect(210, 2595, 2115, 1800), 9.75);
+  lblTime_ = new QLabel(QStringLiteral("00 : 00"), this);
+  lblTime_->setObjectName(QStringLiteral("lblTime"));
+  lblTime_->setGeometry(TwipRect(210, 4440, 2115, 495));
+  lblTime_->setFont(Arial(20.25, true));
+  lblTime_->setAlignment(Qt::AlignCenter);
+  Paint(lblTime_, Yellow, DarkGrey);
+
+  label6_ = new QLabel(QStringLiteral("ЛД: ост. 0 дней"), this);
+  label6_->setObjectName(QStringLiteral("Label6"));
+  label6_->setGeometry(TwipRect(105, 5130, 2325, 255));
+  label6_->setFont(Arial(9, true, true));
+  PaintTransparent(label6_, Green);
+  label6_->hide();
+
+  // Right column: hardware, software and Internet panels, the mood line at the foot.
+  DottedFrame(this, TwipRect(2535, 105, 3990, 1785));
+  label1_ = PanelLabel(this, "Label1", TwipRect(2640, 210, 3780, 1575), 9);
+  DottedFrame(this, TwipRect(2535, 1995, 3990, 1575));
+  label2_ = PanelLabel(this, "Label2", TwipRect(2640, 2100, 3780, 1365), 9);
+  DottedFrame(this, TwipRect(2535, 3675, 3990, 1365));
+  label5_ = PanelLabel(this, "Label5", TwipRect(2640, 3780, 3780, 1155), 9);
+
+  label4_ = new QLabel(this);
+  label4_->setObjectName(QStringLiteral("Label4"));
+  label4_->setGeometry(TwipRect(2535, 5130, 3990, 255));
+  label4_->setFont(Arial(9, true, true));
+  label4_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  PaintTransparent(label4_, Green);
+}
+
+void frmMain::RenderStatus() {
+  const StatusPanels& status = game_.Status();
+  label3_->setText(Text(status.person));
+  label4_->setText(Text(status.mood));
+  PaintTransparent(label4_, MoodFore(status.moodColour));
+  label1_->setText(Text(status.hardware));
+  label2_->setText(Text(status.software));
+  label5_->setText(Text(status.internet));
+}
+
+void frmMain::RenderClock() {
+  lblTime_->setText(Text(rules_.ClockCaption()));
+  label6_->setText(Text(rules_.ContractCaption()));
+  label6_->setVisible(rules_.ContractLabelVisible());
+}
+
+void frmMain::PressMainMenuLabel(int /*index*/) {}
+
+void frmMain::MainMenuCommand(int /*index*/) {}
+
+}  // namespace ormbel::ui

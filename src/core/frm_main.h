@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "core/game.h"
+#include "core/main_window.h"
+
+class QLabel;
+
+namespace ormbel::ui {
+
+class CommandLabel;
+
+// The main window: the status panels, the clock, the contract countdown and the menu
+// labels. It lives for the whole run.
+class frmMain : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Loading the window starts a new game and its timers.
+  frmMain(Game& game, MainWindow& rules);
+
+  // Menu labels by their index: 5 "Меню", 0 "Железо", 1 "Программы", 2 "Интернет",
+  // 3 "Работа", 6 "Обучение", 4 "Развлечения".
+  static constexpr int MenuLabelCount = 7;
+  CommandLabel* lblMenu(int index) const { return lblMenu_[index]; }
+
+  QLabel* Label1() const { return label1_; }
+  QLabel* Label2() const { return label2_; }
+  QLabel* Label3() const { return label3_; }
+  QLabel* Label4() const { return label4_; }
+  QLabel* Label5() const { return label5_; }
+  QLabel* Label6() const { return label6_; }
+  QLabel* lblTime() const { return lblTime_; }
+
+ private:
+  void BuildMenuLabels();
+  void BuildStatusPanels();
+  void RenderStatus();
+  void RenderClock();
+  void PressMainMenuLabel(int index);
+  void MainMenuCommand(int index);
+
+  Game& game_;
+  MainWindow& rules_;
+  std::array<CommandLabel*, MenuLabelCount> lblMenu_{};
+  QLabel* label1_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* label3_ = nullptr;
+  QLabel* label4_ = nullptr;
+  QLabel* label5_ = nullptr;
+  QLabel* label6_ = nullptr;
+  QLabel* lblTime_ = nullptr;
+};
+
+}  // namespace ormbel::ui

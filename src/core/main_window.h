@@ -31,21 +31,23 @@ inline constexpr int MainMenuLabelCount = 7;
 // The entries of the popup menu mnuMain, top to bottom.
 enum class PopupCommand { None, Pause, About, Exit };
 struct PopupMenuEntry {
-  bool separator;
+  const char* name;  // empty for a separator
   const char* caption;
   bool enabled;
   PopupCommand command;
+
+  constexpr bool IsSeparator() const { return name[0] == '\0'; }
 };
 inline constexpr std::array<PopupMenuEntry, 9> MainPopupMenu = {{
-    {false, "•   Загрузить...", false, PopupCommand::None},
-    {false, "•   Сохранить...", false, PopupCommand::None},
-    {true, "", false, PopupCommand::None},
-    {false, "•   Пауза", true, PopupCommand::Pause},
-    {true, "", false, PopupCommand::None},
-    {false, "•   Краткая справка...", false, PopupCommand::None},
-    {false, "•   О программе...", true, PopupCommand::About},
-    {true, "", false, PopupCommand::None},
-    {false, "•   Выход", true, PopupCommand::Exit},
+    {"mnuMainLoad", "•   Загрузить...", false, PopupCommand::None},
+    {"mnuMainSave", "•   Сохранить...", false, PopupCommand::None},
+    {"", "", false, PopupCommand::None},
+    {"mnuMainPause", "•   Пауза", true, PopupCommand::Pause},
+    {"", "", false, PopupCommand::None},
+    {"mnuMainHelp", "•   Краткая справка...", false, PopupCommand::None},
+    {"mnuMainAbout", "•   О программе...", true, PopupCommand::About},
+    {"", "", false, PopupCommand::None},
+    {"mnuMainExit", "•   Выход", true, PopupCommand::Exit},
 }};
 
 class MainWindow;

@@ -110,7 +110,7 @@ TEST_F(MainWindowCommandsTest, PopupMenuEntries) {
   Strings captions;
   std::vector<bool> enabled;
   for (const PopupMenuEntry& e : MainPopupMenu) {
-    captions.push_back(e.separator ? "-" : e.caption);
+    captions.push_back(e.IsSeparator() ? "-" : e.caption);
     enabled.push_back(e.enabled);
   }
   EXPECT_EQ(captions, (Strings{"•   Загрузить...", "•   Сохранить...", "-", "•   Пауза", "-",

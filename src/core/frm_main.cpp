@@ -1,6 +1,8 @@
 #include "core/frm_main.h"
 
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 
 #include "core/command_label.h"
 
@@ -54,7 +56,11 @@ frmMain::frmMain(Game& game, MainWindow& rules) : game_(game), rules_(rules) {
               CloseButton::Shown);
   BuildStatusPanels();
   BuildMenuLabels();
+  BuildPopupMenu();
 
+  rules_.SetOpenChild([this](ChildWindow child) { OpenChild(child); });
+  rules_.SetOpenPopupMenu([this] { ShowPopupMenu(); });
+  rules_.SetShowAbout([this] { ShowAbout(); });
   game_.SetStatusListener([this] { RenderStatus(); });
   rules_.SetChangedListener([this] { RenderClock(); });
   game_.StartNewGame();
@@ -125,8 +131,78 @@ void frmMain::RenderClock() {
   label6_->setVisible(rules_.ContractLabelVisible());
 }
 
-void frmMain::PressMainMenuLabel(int /*index*/) {}
+void frmMain::PressMainMenuLabel(int index) {
+  rules_.PressMainMenuLabel(index);
+  // The unpause question takes the release away from the label, so the look comes back
+  // from the rules.
+  if (!rules_.MenuLabelPressed(index)) {
+    lblMenu_[index]->SetReleasedLook();
+  }
+}
 
-void frmMain::MainMenuCommand(int /*index*/) {}
+void frmMain::MainMenuCommand(int index) {
+  rules_.MainMenuCommand(index);
+}
+
+// The one place that knows which window each menu label opens, modally.
+void frmMain::OpenChild(ChildWindow child) {
+  switch (child) {
+    case ChildWindow::Hardware:
+    case ChildWindow::Software:
+    case ChildWindow::Connection:
+    case ChildWindow::Work:
+    case ChildWindow::Study:
+    case ChildWindow::Leisure:
+      break;  // not built yet: the label opens nothing
+  }
+}
+
+void frmMain::BuildPopupMenu() {
+  mnuMain_ = new QMenu(QStringLiteral("Меню"), this);
+  mnuMain_->setObjectName(QStringLiteral("mnuMain"));
+  for (const PopupMenuEntry& entry : MainPopupMenu) {
+    if (entry.IsSeparator()) {
+      mnuMain_->addSeparator();
+      continue;
+    }
+    QAction* action = mnuMain_->addAction(QString::fromUtf8(entry.caption));
+    action->setObjectName(QString::fromLatin1(entry.name));
+    action->setEnabled(entry.enabled);
+    const PopupCommand command = entry.command;
+    connect(action, &QAction::triggered, this,
+            [this, command] { rules_.RunPopupCommand(command); });
+  }
+}
+
+void frmMain::ShowPopupMenu() {
+  // Its top left corner at the bottom left corner of the "Меню" label.
+  const CommandLabel* label = lblMenu_[MenuPopup];
+  mnuMain_->popup(mapToGlobal(QPoint(label->x(), label->y() + label->height())));
+}
+
+void frmMain::ShowAbout() {
+  if (about_ == nullptr) {
+    about_ = new frmAbout(this);
+  }
+  about_->show();
+  about_->raise();
+  about_->activateWindow();
+}
+
+bool frmMain::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) {
+    rules_.StopBrowserTimers();
+  }
+  return QWidget::event(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  // "Да" ends the game inside ConfirmExit; coming back means "Нет".
+  if (rules_.ConfirmExit()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
 
 }  // namespace ormbel::ui

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
+#include "core/frm_about.h"
 #include "core/game.h"
 #include "core/main_window.h"
 
 class QLabel;
+class QMenu;
 
 namespace ormbel::ui {
 
@@ -33,6 +36,14 @@ class frmMain : public QWidget {
   QLabel* Label5() const { return label5_; }
   QLabel* Label6() const { return label6_; }
   QLabel* lblTime() const { return lblTime_; }
+  QMenu* mnuMain() const { return mnuMain_; }
+  // The About window while it is open, else null.
+  frmAbout* About() const { return about_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  // Closing the main window asks first; "Нет" keeps it open.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenuLabels();
@@ -41,6 +52,10 @@ class frmMain : public QWidget {
   void RenderClock();
   void PressMainMenuLabel(int index);
   void MainMenuCommand(int index);
+  void BuildPopupMenu();
+  void ShowPopupMenu();
+  void ShowAbout();
+  void OpenChild(ChildWindow child);
 
   Game& game_;
   MainWindow& rules_;
@@ -52,6 +67,8 @@ class frmMain : public QWidget {
   QLabel* label5_ = nullptr;
   QLabel* label6_ = nullptr;
   QLabel* lblTime_ = nullptr;
+  QMenu* mnuMain_ = nullptr;
+  QPointer<frmAbout> about_;
 };
 
 }  // namespace ormbel::ui

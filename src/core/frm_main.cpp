@@ -5,6 +5,8 @@
 #include <QMenu>
 
 #include "core/command_label.h"
+#include "shops/frm_hard.h"
+#include "shops/frm_soft.h"
 
 namespace ormbel::ui {
 
@@ -147,8 +149,16 @@ void frmMain::MainMenuCommand(int index) {
 // The one place that knows which window each menu label opens, modally.
 void frmMain::OpenChild(ChildWindow child) {
   switch (child) {
-    case ChildWindow::Hardware:
-    case ChildWindow::Software:
+    case ChildWindow::Hardware: {
+      frmHard window(game_, this);
+      window.exec();
+      break;
+    }
+    case ChildWindow::Software: {
+      frmSoft window(game_, this);
+      window.exec();
+      break;
+    }
     case ChildWindow::Connection:
     case ChildWindow::Work:
     case ChildWindow::Study:

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QtTest>
 #include <memory>
 
@@ -181,6 +182,36 @@ class MainWindowCommandsTest : public QObject {
       static_cast<ScriptedTimer&>(main.rules.ClockTimer()).Fire();
     }
     QCOMPARE(main.window.lblTime()->text(), QStringLiteral("10 : 00"));
+  }
+
+  void shopLabelsOpenTheirWindows() {
+    Loaded main;
+    main.window.show();
+    QString opened;
+    const auto closeTopWindow = [&opened] {
+      QWidget* top = QApplication::activeModalWidget();
+      QVERIFY(top != nullptr);
+      opened = top->windowTitle();
+      top->close();
+    };
+
+    QTimer::singleShot(0, closeTopWindow);
+    Loaded::Click(main.window.lblMenu(1));
+    QCOMPARE(opened, QStringLiteral("Программы"));
+    QVERIFY(main.platform.waits.empty());
+
+    opened.clear();
+    main.platform.WaitRunsFull();
+    QTimer::singleShot(0, closeTopWindow);
+    Loaded::Click(main.window.lblMenu(0));
+    QCOMPARE(opened, QStringLiteral("Железо"));
+    QCOMPARE(main.platform.waits.back().text, std::string("Идет загрузка прайс-листа:"));
+
+    opened.clear();
+    main.platform.WaitCancelled();
+    Loaded::Click(main.window.lblMenu(0));
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }
 };
 

@@ -72,18 +72,20 @@ int main(int argc, char* argv[]) {
   CloseTheRuinMessage();
 
   if (std::strcmp(argv[1], "exit-question") == 0) {
-    QTimer::singleShot(50, [&] { RuinAtMidnight(game, rules); });
+    // Runs as soon as the question's own event loop does.
+    QTimer::singleShot(0, [&] { RuinAtMidnight(game, rules); });
     rules.ConfirmExit();
     Say("after the exit question");
     return 3;
   }
   if (std::strcmp(argv[1], "shop-wait") == 0) {
-    QTimer::singleShot(50, [&] {
+    // The message opens inside the wait's event loop, the ruin inside the message's.
+    QTimer::singleShot(0, [&] {
       Say("message over the wait");
+      QTimer::singleShot(0, [&] { RuinAtMidnight(game, rules); });
       game.ShowMessage("Вложенное сообщение", ormbel::ButtonsClose, "");
       Say("after the message over the wait");
     });
-    QTimer::singleShot(150, [&] { RuinAtMidnight(game, rules); });
     rules.MainMenuCommand(ormbel::MenuHardware);
     Say("after the price-list wait");
     return 3;

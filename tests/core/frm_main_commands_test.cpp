@@ -9,11 +9,13 @@
 #include "core/command_label.h"
 #include "core/frm_about.h"
 #include "core/frm_main.h"
+#include "support/qt_input.h"
 #include "support/scripted_platform.h"
 
 using ormbel::BrowserTimersRegistration;
 using ormbel::Game;
 using ormbel::MainWindow;
+using ormbel::testing::PressAndRelease;
 using ormbel::testing::ScriptedPlatform;
 using ormbel::testing::ScriptedTimer;
 using ormbel::ui::frmAbout;
@@ -30,10 +32,6 @@ struct Loaded {
 
   QAction* Entry(const char* name) {
     return window.mnuMain()->findChild<QAction*>(QString::fromLatin1(name));
-  }
-  static void Click(QWidget* label) {
-    QTest::mousePress(label, Qt::LeftButton);
-    QTest::mouseRelease(label, Qt::LeftButton);
   }
 };
 
@@ -76,7 +74,7 @@ class MainWindowCommandsTest : public QObject {
     Loaded main;
     main.window.show();
     QVERIFY(!main.window.mnuMain()->isVisible());
-    Loaded::Click(main.window.lblMenu(5));
+    PressAndRelease(main.window.lblMenu(5));
     QVERIFY(main.window.mnuMain()->isVisible());
     QCOMPARE(main.window.mnuMain()->pos(), main.window.mapToGlobal(QPoint(14, 26)));
     main.window.mnuMain()->hide();
@@ -97,7 +95,7 @@ class MainWindowCommandsTest : public QObject {
     QVERIFY(main.game.state.IsPaused);
 
     main.platform.Answer(0);
-    Loaded::Click(main.window.lblMenu(5));
+    PressAndRelease(main.window.lblMenu(5));
     QVERIFY(!main.game.state.IsPaused);
     QVERIFY(main.rules.ClockTimer().IsRunning());
     QVERIFY(!main.window.mnuMain()->isVisible());
@@ -196,20 +194,20 @@ class MainWindowCommandsTest : public QObject {
     };
 
     QTimer::singleShot(0, closeTopWindow);
-    Loaded::Click(main.window.lblMenu(1));
+    PressAndRelease(main.window.lblMenu(1));
     QCOMPARE(opened, QStringLiteral("Программы"));
     QVERIFY(main.platform.waits.empty());
 
     opened.clear();
     main.platform.WaitRunsFull();
     QTimer::singleShot(0, closeTopWindow);
-    Loaded::Click(main.window.lblMenu(0));
+    PressAndRelease(main.window.lblMenu(0));
     QCOMPARE(opened, QStringLiteral("Железо"));
     QCOMPARE(main.platform.waits.back().text, std::string("Идет загрузка прайс-листа:"));
 
     opened.clear();
     main.platform.WaitCancelled();
-    Loaded::Click(main.window.lblMenu(0));
+    PressAndRelease(main.window.lblMenu(0));
     QVERIFY(opened.isEmpty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }

@@ -6,21 +6,14 @@
 
 #include "core/command_label.h"
 #include "core/ui_style.h"
+#include "support/qt_input.h"
 #include "support/scripted_platform.h"
 
 using ormbel::Game;
+using ormbel::testing::PressAndRelease;
 using ormbel::testing::ScriptedPlatform;
 using ormbel::ui::frmHard;
 using ormbel::ui::TwipRect;
-
-namespace {
-
-void Release(ormbel::ui::CommandLabel* label, Qt::MouseButton button = Qt::LeftButton) {
-  QTest::mousePress(label, button);
-  QTest::mouseRelease(label, button);
-}
-
-}  // namespace
 
 class HardShopWindowTest : public QObject {
   Q_OBJECT
@@ -68,7 +61,7 @@ class HardShopWindowTest : public QObject {
     game.StartNewGame();
     frmHard window(game);
 
-    Release(window.lblMenu(0), Qt::RightButton);
+    PressAndRelease(window.lblMenu(0), Qt::RightButton);
     QCOMPARE(window.lst()->count(), 10);
     QCOMPARE(window.lst()->item(3)->text(), QStringLiteral("Pentuim MMX"));
     QCOMPARE(window.lst()->item(3)->data(Qt::UserRole).toInt(), 4);
@@ -90,9 +83,9 @@ class HardShopWindowTest : public QObject {
     game.StartNewGame();
     frmHard window(game);
 
-    Release(window.lblMenu(4));  // "Монитор"
+    PressAndRelease(window.lblMenu(4));  // "Монитор"
     window.lst()->setCurrentRow(1);
-    Release(window.lblMenu(6));
+    PressAndRelease(window.lblMenu(6));
     QCOMPARE(platform.MessageTexts(), std::vector<std::string>{"Спасибо за покупку!"});
     QCOMPARE(platform.messages[0].caption, std::string("640x480"));
     QCOMPARE(game.state.MonitorName, std::string("640x480"));
@@ -111,7 +104,7 @@ class HardShopWindowTest : public QObject {
     window.show();
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(window.isVisible());
-    Release(window.lblMenu(7));
+    PressAndRelease(window.lblMenu(7));
     QVERIFY(!window.isVisible());
 
     window.show();

@@ -7,21 +7,14 @@
 #include "core/command_label.h"
 #include "core/ui_style.h"
 #include "shops/catalogue.h"
+#include "support/qt_input.h"
 #include "support/scripted_platform.h"
 
 using ormbel::Game;
+using ormbel::testing::PressAndRelease;
 using ormbel::testing::ScriptedPlatform;
 using ormbel::ui::frmSoft;
 using ormbel::ui::TwipRect;
-
-namespace {
-
-void Release(ormbel::ui::CommandLabel* label, Qt::MouseButton button = Qt::LeftButton) {
-  QTest::mousePress(label, button);
-  QTest::mouseRelease(label, button);
-}
-
-}  // namespace
 
 class SoftShopWindowTest : public QObject {
   Q_OBJECT
@@ -58,7 +51,7 @@ class SoftShopWindowTest : public QObject {
     QCOMPARE(window.lst()->geometry(), TwipRect(2205, 210, 3480, 3465));
     QCOMPARE(window.lst()->count(), 0);
 
-    Release(window.lblMenu(6));  // nothing chosen yet
+    PressAndRelease(window.lblMenu(6));  // nothing chosen yet
     QVERIFY(platform.messages.empty());
   }
 
@@ -68,7 +61,7 @@ class SoftShopWindowTest : public QObject {
     game.StartNewGame();
     frmSoft window(game);
 
-    Release(window.lblMenu(2));
+    PressAndRelease(window.lblMenu(2));
     QCOMPARE(window.lst()->count(), 11);
     QCOMPARE(window.lst()->item(3)->text(), QStringLiteral("C "));
     QCOMPARE(window.lst()->currentRow(), 0);
@@ -86,10 +79,10 @@ class SoftShopWindowTest : public QObject {
     }
     frmSoft window(game);
 
-    Release(window.lblMenu(0));
+    PressAndRelease(window.lblMenu(0));
     window.lst()->setCurrentRow(10);  // "ASP Linux"
     platform.Answer(0).WaitRunsFull().Draw(3);
-    Release(window.lblMenu(6));
+    PressAndRelease(window.lblMenu(6));
     QCOMPARE(game.state.OsName, std::string("ASP Linux"));
     QCOMPARE(platform.waits.at(0).caption, std::string("ASP Linux"));
     QCOMPARE(window.lst()->count(), 12);
@@ -105,7 +98,7 @@ class SoftShopWindowTest : public QObject {
     window.show();
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(window.isVisible());
-    Release(window.lblMenu(7));
+    PressAndRelease(window.lblMenu(7));
     QVERIFY(!window.isVisible());
 
     window.show();

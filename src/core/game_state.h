@@ -8,7 +8,6 @@ namespace ormbel {
 inline constexpr const char* NoItem = "нет";
 inline constexpr const char* NoTariff = "нет (0)";
 inline constexpr const char* UnemployedTitle = "Безработный";
-inline constexpr const char* NetCardPresent = "есть";
 
 // The player's whole situation. Created with every field zero or empty; the start values
 // come from StartNewGame. Windows read and change the fields directly.

@@ -24,7 +24,6 @@ inline constexpr quint32 Yellow = 0x0000FFFF;
 inline constexpr quint32 Grey = 0x00808080;
 inline constexpr quint32 Red = 0x000000FF;
 inline constexpr quint32 ActionFore = 0x00C0E0FF;  // labels that buy, install, join, connect
-inline constexpr quint32 White = 0x00FFFFFF;
 
 QColor Colour(quint32 bgr);
 // "#rrggbb", for style sheets.

@@ -10,16 +10,6 @@ case "$config" in
   *) echo "usage: $0 [release|asan]" >&2; exit 2 ;;
 esac
 
-cmake -S . -B "$dir" -G Ninja "${args[@]}" >/dev/null
+cmake -S . -B "$dir" -G Ninja -DORMBEL_WERROR=ON "${args[@]}" >/dev/null
 
-# CMake 3.25 with Ninja does not rerun moc when a target gains a header: force the rerun
-# whenever the configure step rewrote a target's moc settings.
-for info in "$dir"/CMakeFiles/*_autogen.dir/AutogenInfo.json "$dir"/*/*/CMakeFiles/*_autogen.dir/AutogenInfo.json; do
-  [ -f "$info" ] || continue
-  target_dir="$(dirname "$(dirname "$(dirname "$info")")")"
-  stamp="$target_dir/$(basename "$(dirname "$info")" .dir)/timestamp"
-  if [ -f "$stamp" ] && [ "$info" -nt "$stamp" ]; then
-    rm -f "$stamp"
-  fi
-done
 cmake --build "$dir" --parallel

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/timing.h"
+
 namespace ormbel {
 
 MessageButtons ButtonsFor(ButtonSet buttons) {
@@ -46,14 +48,14 @@ int AnswerFromResult(const std::string& result) {
 }
 
 bool WaitBar::Advance() {
-  const float step = TrackWidth / WaitSteps;
+  const float step = TrackWidth / timing::WaitSteps;
   width_ += step;
   return width_ >= TrackWidth;
 }
 
 int WaitTickInterval(double durationMs) {
   // The default floating-point rounding mode rounds halves to even.
-  return static_cast<int>(std::nearbyint(durationMs / WaitSteps));
+  return static_cast<int>(std::nearbyint(durationMs / timing::WaitSteps));
 }
 
 }  // namespace ormbel

@@ -28,7 +28,6 @@ int AnswerFromResult(const std::string& result);
 
 // The waiting window's bar, in twips: it grows by a 25th of the track per tick and ends
 // the wait once it reaches the track's width.
-inline constexpr int WaitSteps = 25;
 
 class WaitBar {
  public:

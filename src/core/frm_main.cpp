@@ -5,8 +5,6 @@
 #include <QMenu>
 
 #include "core/command_label.h"
-#include "shops/frm_hard.h"
-#include "shops/frm_soft.h"
 
 namespace ormbel::ui {
 
@@ -60,7 +58,6 @@ frmMain::frmMain(Game& game, MainWindow& rules) : game_(game), rules_(rules) {
   BuildMenuLabels();
   BuildPopupMenu();
 
-  rules_.SetOpenChild([this](ChildWindow child) { OpenChild(child); });
   rules_.SetOpenPopupMenu([this] { ShowPopupMenu(); });
   rules_.SetShowAbout([this] { ShowAbout(); });
   game_.SetStatusListener([this] { RenderStatus(); });
@@ -144,27 +141,6 @@ void frmMain::PressMainMenuLabel(int index) {
 
 void frmMain::MainMenuCommand(int index) {
   rules_.MainMenuCommand(index);
-}
-
-// The one place that knows which window each menu label opens, modally.
-void frmMain::OpenChild(ChildWindow child) {
-  switch (child) {
-    case ChildWindow::Hardware: {
-      frmHard window(game_, this);
-      window.exec();
-      break;
-    }
-    case ChildWindow::Software: {
-      frmSoft window(game_, this);
-      window.exec();
-      break;
-    }
-    case ChildWindow::Connection:
-    case ChildWindow::Work:
-    case ChildWindow::Study:
-    case ChildWindow::Leisure:
-      break;  // not built yet: the label opens nothing
-  }
 }
 
 void frmMain::BuildPopupMenu() {

@@ -16,7 +16,8 @@ namespace ormbel::ui {
 class CommandLabel;
 
 // The main window: the status panels, the clock, the contract countdown and the menu
-// labels. It lives for the whole run.
+// labels. It lives for the whole run. Which child window a label opens is the app's
+// business: the rules only say which one the player asked for.
 class frmMain : public QWidget {
   Q_OBJECT
 
@@ -55,7 +56,6 @@ class frmMain : public QWidget {
   void BuildPopupMenu();
   void ShowPopupMenu();
   void ShowAbout();
-  void OpenChild(ChildWindow child);
 
   Game& game_;
   MainWindow& rules_;

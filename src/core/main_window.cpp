@@ -2,13 +2,17 @@
 
 #include <utility>
 
+#include "core/timing.h"
+
 namespace ormbel {
 
 MainWindow::MainWindow(Game& game)
     : game_(game),
-      tmrTime_(game.platform().CreateTimer(ClockIntervalMs, [this] { AdvanceClock(); })),
-      tmrZZZ_(game.platform().CreateTimer(RandomEventsIntervalMs, [this] { RollRandomEvents(); })),
-      tmr_1_(game.platform().CreateTimer(ContractIntervalMs, [this] { AdvanceContract(); })),
+      tmrTime_(game.platform().CreateTimer(timing::ClockIntervalMs, [this] { AdvanceClock(); })),
+      tmrZZZ_(game.platform().CreateTimer(timing::RandomEventsIntervalMs,
+                                          [this] { RollRandomEvents(); })),
+      tmr_1_(
+          game.platform().CreateTimer(timing::ContractIntervalMs, [this] { AdvanceContract(); })),
       clock_(game),
       events_(game),
       contract_(game, *tmr_1_, [this] { Changed(); }) {}
@@ -88,7 +92,7 @@ void MainWindow::MainMenuCommand(int index) {
 }
 
 void MainWindow::OpenAfterWait(const char* text, ChildWindow child) {
-  if (game_.ShowWait(text, ListLoadingMs, "Подождите...")) {
+  if (game_.ShowWait(text, timing::ListLoadingMs, "Подождите...")) {
     OpenChild(child);
   }
 }

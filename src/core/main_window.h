@@ -13,8 +13,9 @@
 
 namespace ormbel {
 
-// The child windows the main window's labels open.
-enum class ChildWindow { Hardware, Software, Connection, Work, Study, Leisure };
+// The child windows the app opens: those of the main window's labels, and the browser,
+// which a successful connection leads on to.
+enum class ChildWindow { Hardware, Software, Connection, Work, Study, Leisure, Browser };
 
 // The indices of the main window's command labels lblMenu, as the window numbers them.
 enum MainMenuLabel : int {
@@ -76,11 +77,6 @@ class BrowserTimersRegistration {
 // child windows, the popup menu and the About window.
 class MainWindow {
  public:
-  static constexpr int ClockIntervalMs = 1000;
-  static constexpr int RandomEventsIntervalMs = 3000;
-  static constexpr int ContractIntervalMs = 30000;
-  static constexpr int ListLoadingMs = 5000;
-
   explicit MainWindow(Game& game);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;

@@ -3,57 +3,52 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <variant>
 
 #include "core/number_format.h"
+#include "core/slots.h"
 
 namespace ormbel {
 
 namespace {
 
-struct SlotField {
-  std::string GameState::*name;
-  std::int16_t GameState::*level;
-};
-
-constexpr SlotField CpuSlot{&GameState::CpuName, &GameState::CpuLevel};
-constexpr SlotField HddSlot{&GameState::HddName, &GameState::HddLevel};
-constexpr SlotField CdSlot{&GameState::CdName, &GameState::CdLevel};
-constexpr SlotField OsSlot{&GameState::OsName, &GameState::OsLevel};
-constexpr SlotField OfficeSlot{&GameState::OfficeName, &GameState::OfficeLevel};
-constexpr SlotField DevToolSlot{&GameState::DevToolName, &GameState::DevToolLevel};
-constexpr SlotField AntivirusSlot{&GameState::AntivirusName, &GameState::AntivirusLevel};
-constexpr SlotField BrowserSlot{&GameState::BrowserName, &GameState::BrowserLevel};
-
-// A fallen system takes every program with it; the bases' age stays.
-constexpr std::array<SlotField, 5> SoftwareSlots = {AntivirusSlot, BrowserSlot, OfficeSlot,
-                                                    DevToolSlot, OsSlot};
-
 struct Breakdown {
   int drawn;
-  SlotField slot;  // must be filled for the breakdown to happen
+  // The slot that breaks; it must be filled for the breakdown to happen.
+  std::variant<HardwareCategory, SoftwareCategory> slot;
   const char* message;
   bool wholeSystem;
 };
 
 constexpr std::array<Breakdown, 6> Breakdowns = {{
-    {19, CpuSlot, "У Вас проц накрылся :(", false},
-    {436, HddSlot, "У Вас посыпался винт. Пришлось выбросить. :(", false},
-    {143, OfficeSlot, "Че-то офис не запускается. Ошибки опять...", false},
-    {11, CdSlot,
+    {19, HardwareCategory::Cpu, "У Вас проц накрылся :(", false},
+    {436, HardwareCategory::Hdd, "У Вас посыпался винт. Пришлось выбросить. :(", false},
+    {143, SoftwareCategory::Office, "Че-то офис не запускается. Ошибки опять...", false},
+    {11, HardwareCategory::Cd,
      "У Вас диск в сидюке взорвался. После раскупоривания последнего выяснилось, что сидюк "
      "окончательно накрылся. :(",
      false},
-    {5, AntivirusSlot,
+    {5, SoftwareCategory::Antivirus,
      "После длительной работы Ваш антивирус окончательно накрылся. Придется "
      "переустанавливать...",
      false},
-    {99, OsSlot, "Система окончательно упала. Не надо было всякую муру устанавливать.", true},
+    {99, SoftwareCategory::Os,
+     "Система окончательно упала. Не надо было всякую муру устанавливать.", true},
 }};
 
 constexpr int VirusDraws[] = {51, 333};
 
-ItemSlot SlotOf(GameState& state, const SlotField& field) {
-  return ItemSlot{state.*field.name, state.*field.level};
+ItemSlot SlotOf(GameState& state, const Breakdown& breakdown) {
+  return std::visit(
+      [&state](auto category) {
+        if constexpr (std::is_same_v<decltype(category), HardwareCategory>) {
+          return HardwareSlot(state, category);
+        } else {
+          return SoftwareSlot(state, category);
+        }
+      },
+      breakdown.slot);
 }
 
 // Marks a tick as running for as long as it lives, also when the game ends under it.
@@ -91,16 +86,14 @@ void RandomEvents::RollRandomEvents() {
 bool RandomEvents::BreakDown(int drawn) {
   GameState& s = game_.state;
   for (const Breakdown& b : Breakdowns) {
-    if (b.drawn != drawn || SlotOf(s, b.slot).IsEmpty()) {
+    if (b.drawn != drawn || SlotOf(s, b).IsEmpty()) {
       continue;
     }
     game_.ShowMessage(b.message, ButtonsClose, "Вот блин...");
     if (b.wholeSystem) {
-      for (const SlotField& field : SoftwareSlots) {
-        SlotOf(s, field).Empty();
-      }
+      WipeAllSoftware(s);
     } else {
-      SlotOf(s, b.slot).Empty();
+      SlotOf(s, b).Empty();
     }
     s.Mood = static_cast<std::int16_t>(s.Mood - 1);
     return true;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/number_format.h"
+
 namespace ormbel {
 namespace {
 
@@ -211,38 +213,12 @@ std::string_view SoftwareCategoryCaption(SoftwareCategory category) {
   return kSoftwareCaptions.at(static_cast<std::size_t>(category));
 }
 
-ItemSlot HardwareSlot(GameState& state, HardwareCategory category) {
-  switch (category) {
-    case HardwareCategory::Cpu:
-      return {state.CpuName, state.CpuLevel};
-    case HardwareCategory::Ram:
-      return {state.RamName, state.RamLevel};
-    case HardwareCategory::Hdd:
-      return {state.HddName, state.HddLevel};
-    case HardwareCategory::Video:
-      return {state.VideoName, state.VideoLevel};
-    case HardwareCategory::Monitor:
-      return {state.MonitorName, state.MonitorLevel};
-    case HardwareCategory::Cd:
-      break;
+void FillCategory(ItemList& lst, int category, std::span<const CatalogueEntry> items) {
+  lst.Clear();
+  lst.Tag = FormatNumber(category);
+  for (const CatalogueEntry& item : items) {
+    lst.AddItem(std::string(item.Name()), item.Level());
   }
-  return {state.CdName, state.CdLevel};
-}
-
-ItemSlot SoftwareSlot(GameState& state, SoftwareCategory category) {
-  switch (category) {
-    case SoftwareCategory::Os:
-      return {state.OsName, state.OsLevel};
-    case SoftwareCategory::Office:
-      return {state.OfficeName, state.OfficeLevel};
-    case SoftwareCategory::DevTool:
-      return {state.DevToolName, state.DevToolLevel};
-    case SoftwareCategory::Antivirus:
-      return {state.AntivirusName, state.AntivirusLevel};
-    case SoftwareCategory::Browser:
-      break;
-  }
-  return {state.BrowserName, state.BrowserLevel};
 }
 
 }  // namespace ormbel

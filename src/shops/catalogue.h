@@ -5,7 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_state.h"
+#include "core/item_list.h"
+#include "core/slots.h"
 
 namespace ormbel {
 
@@ -24,15 +25,6 @@ struct CatalogueEntry {
   constexpr std::string_view Name() const { return text.substr(3); }
 };
 
-// The number of a hardware category is also the index of its label in the hardware shop
-// and the text the shop keeps in lst.Tag while the category is shown.
-enum class HardwareCategory { Cpu = 0, Ram = 1, Hdd = 2, Video = 3, Monitor = 4, Cd = 5 };
-inline constexpr int HardwareCategoryCount = 6;
-
-// The same for the software installer. Os is the system; the other four are applications.
-enum class SoftwareCategory { Os = 0, Office = 1, DevTool = 2, Antivirus = 3, Browser = 4 };
-inline constexpr int SoftwareCategoryCount = 5;
-
 // The items of one category in stored order, which is the order the shops show them in.
 std::span<const CatalogueEntry> HardwareItems(HardwareCategory category);
 std::span<const CatalogueEntry> SoftwareItems(SoftwareCategory category);
@@ -41,8 +33,9 @@ std::span<const CatalogueEntry> SoftwareItems(SoftwareCategory category);
 std::string_view HardwareCategoryCaption(HardwareCategory category);
 std::string_view SoftwareCategoryCaption(SoftwareCategory category);
 
-// The GameState slot a category fills; the one mapping both shops use.
-ItemSlot HardwareSlot(GameState& state, HardwareCategory category);
-ItemSlot SoftwareSlot(GameState& state, SoftwareCategory category);
+// Replaces the list's rows with one category's items in stored order (the display name as
+// text, the level as item data) and keeps the category number in Tag. Selecting row 0
+// afterwards, with its row display, is the shop's own step.
+void FillCategory(ItemList& lst, int category, std::span<const CatalogueEntry> items);
 
 }  // namespace ormbel

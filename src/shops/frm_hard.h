@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 
-#include "core/game.h"
+#include "core/child_dialog.h"
+#include "core/session.h"
 #include "shops/hardware_shop.h"
 
 class QLabel;
@@ -15,12 +15,11 @@ class CommandLabel;
 
 // The hardware shop window: six category labels, the price and level of the highlighted
 // part, "Купить!" and "Вернуться" on the left, the parts of the shown category on the right.
-// The main window opens it modally with exec(); each opening starts afresh.
-class frmHard : public QDialog {
+class frmHard : public ChildDialog {
   Q_OBJECT
 
  public:
-  explicit frmHard(Game& game, QWidget* parent = nullptr);
+  explicit frmHard(Session& session, QWidget* parent = nullptr);
 
   // 0..5 the categories, 6 "Купить!", 7 "Вернуться".
   static constexpr int LabelCount = 8;
@@ -31,14 +30,8 @@ class frmHard : public QDialog {
   QListWidget* lstCost() const { return lstCost_; }
   const HardwareShop& Rules() const { return shop_; }
 
- protected:
-  // Only "Вернуться" and the title bar's close button close the shop.
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
-  void HardShopCommand(int index);
-  void ShowSelectedItem(int row);
-  void Render();
+  void Render() override;
 
   HardwareShop shop_;
   std::array<CommandLabel*, LabelCount> lblMenu_{};

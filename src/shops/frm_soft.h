@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 
-#include "core/game.h"
+#include "core/child_dialog.h"
+#include "core/session.h"
 #include "shops/software_installer.h"
 
 class QLabel;
@@ -15,13 +15,12 @@ class CommandLabel;
 
 // The software installer window: five category labels, the required level of the
 // highlighted item, "Установить!" and "Вернуться" on the left, the items of the shown
-// category on the right. The main window opens it modally with exec(); each opening
-// starts afresh.
-class frmSoft : public QDialog {
+// category on the right.
+class frmSoft : public ChildDialog {
   Q_OBJECT
 
  public:
-  explicit frmSoft(Game& game, QWidget* parent = nullptr);
+  explicit frmSoft(Session& session, QWidget* parent = nullptr);
 
   // 0..4 the categories, 6 "Установить!", 7 "Вернуться"; there is no label 5.
   static constexpr int LabelCount = 8;
@@ -30,14 +29,8 @@ class frmSoft : public QDialog {
   QListWidget* lst() const { return lst_; }
   const SoftwareInstaller& Rules() const { return installer_; }
 
- protected:
-  // Only "Вернуться" and the title bar's close button close the installer.
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
-  void SoftShopCommand(int index);
-  void ShowRequirement(int row);
-  void Render();
+  void Render() override;
 
   SoftwareInstaller installer_;
   std::array<CommandLabel*, LabelCount> lblMenu_{};

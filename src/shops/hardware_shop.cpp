@@ -34,7 +34,7 @@ void HardwareShop::SelectRow(int row) {
 }
 
 void HardwareShop::ShowSelectedItem() {
-  const ShopRow& row = *lst_.Selected();
+  const ItemRow& row = *lst_.Selected();
   const std::string& priceText = lstCost_.at(static_cast<std::size_t>(lst_.ListIndex()));
   label1_ = "Технологии: " + FormatNumber(row.itemData);
   label2_ = "Цена: " + priceText;

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/item_list.h"
 #include "shops/catalogue.h"
-#include "shops/shop_list.h"
 
 namespace ormbel {
 
@@ -36,7 +36,7 @@ class HardwareShop {
   // Called by "Вернуться"; the window closes itself.
   void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
-  const ShopList& List() const { return lst_; }
+  const ItemList& List() const { return lst_; }
   // The hidden price list (lstCost), row for row beside lst.
   const std::vector<std::string>& CostList() const { return lstCost_; }
   const std::string& Label1Caption() const { return label1_; }  // the level
@@ -48,7 +48,7 @@ class HardwareShop {
   void ShowSelectedItem();
 
   Game& game_;
-  ShopList lst_;
+  ItemList lst_;
   std::vector<std::string> lstCost_;
   std::string label1_ = "Технологии: 0";
   std::string label2_ = "Цена: 0";

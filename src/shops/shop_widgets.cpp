@@ -2,20 +2,13 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QSignalBlocker>
 
-#include "core/command_label.h"
 #include "core/ui_style.h"
 
 namespace ormbel::ui {
 
-CommandLabel* ShopCommandLabel(QWidget* parent, int index, const QString& caption, double top,
-                               quint32 fore, const QString& toolTip) {
-  auto* label = new CommandLabel(caption, parent, fore);
-  label->setObjectName(QStringLiteral("lblMenu%1").arg(index));
-  label->setGeometry(TwipRect(105, top, 1905, 285));
-  label->setToolTip(toolTip);
-  return label;
+QRect ShopLabelPlace(double top) {
+  return TwipRect(105, top, 1905, 285);
 }
 
 QLabel* ShopFigureLabel(QWidget* parent, const char* name, const QString& text, double top,
@@ -49,23 +42,6 @@ QListWidget* ShopListBox(QWidget* parent) {
   lst->setStyleSheet(QStringLiteral("QListWidget { color: %1; background-color: %2; }")
                          .arg(ColourName(Yellow), ColourName(DarkGrey)));
   return lst;
-}
-
-bool RenderShopList(QListWidget* lst, const ShopList& list, int& shownRevision) {
-  const QSignalBlocker quiet(lst);
-  const bool redraw = shownRevision != list.Revision();
-  if (redraw) {
-    lst->clear();
-    for (const ShopRow& row : list.Rows()) {
-      auto* item = new QListWidgetItem(Text(row.text), lst);
-      item->setData(Qt::UserRole, row.itemData);
-    }
-    shownRevision = list.Revision();
-  }
-  if (lst->currentRow() != list.ListIndex() || redraw) {
-    lst->setCurrentRow(list.ListIndex());
-  }
-  return redraw;
 }
 
 }  // namespace ormbel::ui

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/number_format.h"
+#include "core/timing.h"
 
 namespace ormbel {
 namespace {
@@ -64,7 +65,7 @@ void SoftwareInstaller::SelectRow(int row) {
 }
 
 void SoftwareInstaller::ShowRequirement() {
-  const ShopRow& row = *lst_.Selected();
+  const ItemRow& row = *lst_.Selected();
   label1_ = "Технологии: " + FormatNumber(row.itemData);
   selectedLevel_ = static_cast<std::int16_t>(row.itemData);
 }
@@ -120,7 +121,7 @@ void SoftwareInstaller::InstallSelected() {
     }
   }
 
-  if (!game_.ShowWait("Подождите, идет установка...", InstallWaitMs, name)) {
+  if (!game_.ShowWait("Подождите, идет установка...", timing::InstallWaitMs, name)) {
     return;
   }
   if (const char* failure = InstallFailure(game_.RandomInt(10))) {
@@ -134,12 +135,7 @@ void SoftwareInstaller::InstallSelected() {
   }
 
   if (reinstallSystem) {
-    // A new system leaves nothing installed; the age of the antivirus bases stays.
-    for (SoftwareCategory each :
-         {SoftwareCategory::Antivirus, SoftwareCategory::Browser, SoftwareCategory::Office,
-          SoftwareCategory::DevTool, SoftwareCategory::Os}) {
-      SoftwareSlot(state, each).Empty();
-    }
+    WipeAllSoftware(state);
   }
   SoftwareSlot(state, category).Fill(name, level);
   if (category == SoftwareCategory::Antivirus) {

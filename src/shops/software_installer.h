@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/item_list.h"
 #include "shops/catalogue.h"
-#include "shops/shop_list.h"
 
 namespace ormbel {
 
@@ -18,7 +18,6 @@ class SoftwareInstaller {
   // Label indexes beside the five category labels 0..4; there is no label 5.
   static constexpr int InstallLabel = 6;
   static constexpr int CloseLabel = 7;
-  static constexpr int InstallWaitMs = 3000;
 
   explicit SoftwareInstaller(Game& game);
   SoftwareInstaller(const SoftwareInstaller&) = delete;
@@ -37,7 +36,7 @@ class SoftwareInstaller {
   // Called by "Вернуться"; the window closes itself.
   void SetCloseHandler(std::function<void()> onClose) { onClose_ = std::move(onClose); }
 
-  const ShopList& List() const { return lst_; }
+  const ItemList& List() const { return lst_; }
   const std::string& Label1Caption() const { return label1_; }  // the required level
   std::int16_t SelectedLevel() const { return selectedLevel_; }
 
@@ -45,7 +44,7 @@ class SoftwareInstaller {
   void ShowRequirement();
 
   Game& game_;
-  ShopList lst_;
+  ItemList lst_;
   // Before the first row display the label reads "Требования"; afterwards it uses the
   // hardware shop's "Технологии" prefix.
   std::string label1_ = "Требования: 0";

@@ -181,36 +181,6 @@ class MainWindowCommandsTest : public QObject {
     }
     QCOMPARE(main.window.lblTime()->text(), QStringLiteral("10 : 00"));
   }
-
-  void shopLabelsOpenTheirWindows() {
-    Loaded main;
-    main.window.show();
-    QString opened;
-    const auto closeTopWindow = [&opened] {
-      QWidget* top = QApplication::activeModalWidget();
-      QVERIFY(top != nullptr);
-      opened = top->windowTitle();
-      top->close();
-    };
-
-    QTimer::singleShot(0, closeTopWindow);
-    PressAndRelease(main.window.lblMenu(1));
-    QCOMPARE(opened, QStringLiteral("Программы"));
-    QVERIFY(main.platform.waits.empty());
-
-    opened.clear();
-    main.platform.WaitRunsFull();
-    QTimer::singleShot(0, closeTopWindow);
-    PressAndRelease(main.window.lblMenu(0));
-    QCOMPARE(opened, QStringLiteral("Железо"));
-    QCOMPARE(main.platform.waits.back().text, std::string("Идет загрузка прайс-листа:"));
-
-    opened.clear();
-    main.platform.WaitCancelled();
-    PressAndRelease(main.window.lblMenu(0));
-    QVERIFY(opened.isEmpty());
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
-  }
 };
 
 QTEST_MAIN(MainWindowCommandsTest)

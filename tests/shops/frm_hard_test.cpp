@@ -7,11 +7,11 @@
 #include "core/command_label.h"
 #include "core/ui_style.h"
 #include "support/qt_input.h"
-#include "support/scripted_platform.h"
+#include "support/session_fixture.h"
 
 using ormbel::Game;
 using ormbel::testing::PressAndRelease;
-using ormbel::testing::ScriptedPlatform;
+using ormbel::testing::TestSession;
 using ormbel::ui::frmHard;
 using ormbel::ui::TwipRect;
 
@@ -20,10 +20,8 @@ class HardShopWindowTest : public QObject {
 
  private slots:
   void opensEmptyWithItsControlsInPlace() {
-    ScriptedPlatform platform;
-    Game game(platform);
-    game.StartNewGame();
-    frmHard window(game);
+    TestSession s;
+    frmHard window(s.session);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Железо"));
     QCOMPARE(window.size(), ormbel::ui::TwipSize(5910, 3930));
@@ -56,10 +54,8 @@ class HardShopWindowTest : public QObject {
   }
 
   void categoryReleaseFillsTheListAndShowsRowZero() {
-    ScriptedPlatform platform;
-    Game game(platform);
-    game.StartNewGame();
-    frmHard window(game);
+    TestSession s;
+    frmHard window(s.session);
 
     PressAndRelease(window.lblMenu(0), Qt::RightButton);
     QCOMPARE(window.lst()->count(), 10);
@@ -78,18 +74,16 @@ class HardShopWindowTest : public QObject {
   }
 
   void buyKeepsTheCategoryAndTheRow() {
-    ScriptedPlatform platform;
-    Game game(platform);
-    game.StartNewGame();
-    frmHard window(game);
+    TestSession s;
+    frmHard window(s.session);
 
     PressAndRelease(window.lblMenu(4));  // "Монитор"
     window.lst()->setCurrentRow(1);
     PressAndRelease(window.lblMenu(6));
-    QCOMPARE(platform.MessageTexts(), std::vector<std::string>{"Спасибо за покупку!"});
-    QCOMPARE(platform.messages[0].caption, std::string("640x480"));
-    QCOMPARE(game.state.MonitorName, std::string("640x480"));
-    QCOMPARE(game.state.Money, 0.0);
+    QCOMPARE(s.platform.MessageTexts(), std::vector<std::string>{"Спасибо за покупку!"});
+    QCOMPARE(s.platform.messages[0].caption, std::string("640x480"));
+    QCOMPARE(s.game.state.MonitorName, std::string("640x480"));
+    QCOMPARE(s.game.state.Money, 0.0);
     QCOMPARE(window.lst()->count(), 8);
     QCOMPARE(window.lst()->currentRow(), 1);
     QVERIFY(
@@ -97,10 +91,8 @@ class HardShopWindowTest : public QObject {
   }
 
   void returnAndTheTitleBarCloseTheWindow() {
-    ScriptedPlatform platform;
-    Game game(platform);
-    game.StartNewGame();
-    frmHard window(game);
+    TestSession s;
+    frmHard window(s.session);
     window.show();
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(window.isVisible());
@@ -110,7 +102,7 @@ class HardShopWindowTest : public QObject {
     window.show();
     QVERIFY(window.close());
     QVERIFY(!window.isVisible());
-    QVERIFY(platform.messages.empty());
+    QVERIFY(s.platform.messages.empty());
   }
 };
 

@@ -8,11 +8,11 @@
 #include "core/ui_style.h"
 #include "shops/catalogue.h"
 #include "support/qt_input.h"
-#include "support/scripted_platform.h"
+#include "support/session_fixture.h"
 
 using ormbel::Game;
 using ormbel::testing::PressAndRelease;
-using ormbel::testing::ScriptedPlatform;
+using ormbel::testing::TestSession;
 using ormbel::ui::frmSoft;
 using ormbel::ui::TwipRect;
 
@@ -21,10 +21,8 @@ class SoftShopWindowTest : public QObject {
 
  private slots:
   void opensEmptyWithItsControlsInPlace() {
-    ScriptedPlatform platform;
-    Game game(platform);
-    game.StartNewGame();
-    frmSoft window(game);
+    TestSession s;
+    frmSoft window(s.session);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Программы"));
     QCOMPARE(window.size(), ormbel::ui::TwipSize(5910, 3930));
@@ -52,14 +50,12 @@ class SoftShopWindowTest : public QObject {
     QCOMPARE(window.lst()->count(), 0);
 
     PressAndRelease(window.lblMenu(6));  // nothing chosen yet
-    QVERIFY(platform.messages.empty());
+    QVERIFY(s.platform.messages.empty());
   }
 
   void categoryReleaseFillsTheListAndShowsTheRequirement() {
-    ScriptedPlatform platform;
-    Game game(platform);
-    game.StartNewGame();
-    frmSoft window(game);
+    TestSession s;
+    frmSoft window(s.session);
 
     PressAndRelease(window.lblMenu(2));
     QCOMPARE(window.lst()->count(), 11);
@@ -71,30 +67,26 @@ class SoftShopWindowTest : public QObject {
   }
 
   void installKeepsTheCategoryAndTheRow() {
-    ScriptedPlatform platform;
-    Game game(platform);
-    game.StartNewGame();
+    TestSession s;
     for (int k = 0; k < ormbel::HardwareCategoryCount; ++k) {
-      ormbel::HardwareSlot(game.state, static_cast<ormbel::HardwareCategory>(k)).Fill("part", 5);
+      ormbel::HardwareSlot(s.game.state, static_cast<ormbel::HardwareCategory>(k)).Fill("part", 5);
     }
-    frmSoft window(game);
+    frmSoft window(s.session);
 
     PressAndRelease(window.lblMenu(0));
     window.lst()->setCurrentRow(10);  // "ASP Linux"
-    platform.Answer(0).WaitRunsFull().Draw(3);
+    s.platform.Answer(0).WaitRunsFull().Draw(3);
     PressAndRelease(window.lblMenu(6));
-    QCOMPARE(game.state.OsName, std::string("ASP Linux"));
-    QCOMPARE(platform.waits.at(0).caption, std::string("ASP Linux"));
+    QCOMPARE(s.game.state.OsName, std::string("ASP Linux"));
+    QCOMPARE(s.platform.waits.at(0).caption, std::string("ASP Linux"));
     QCOMPARE(window.lst()->count(), 12);
     QCOMPARE(window.lst()->currentRow(), 10);
     QCOMPARE(window.Label1()->text(), QStringLiteral("Технологии: 5"));
   }
 
   void returnAndTheTitleBarCloseTheWindow() {
-    ScriptedPlatform platform;
-    Game game(platform);
-    game.StartNewGame();
-    frmSoft window(game);
+    TestSession s;
+    frmSoft window(s.session);
     window.show();
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(window.isVisible());

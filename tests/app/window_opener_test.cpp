@@ -1,0 +1,64 @@
+#include "app/window_opener.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/command_label.h"
+#include "core/frm_main.h"
+#include "support/qt_input.h"
+#include "support/session_fixture.h"
+
+using ormbel::testing::PressAndRelease;
+using ormbel::testing::TestSession;
+using ormbel::ui::frmMain;
+using ormbel::ui::WindowOpener;
+
+namespace {
+
+// The game as main() puts it together, over a scripted platform.
+struct App {
+  TestSession s;
+  frmMain window{s.game, s.mainWindow};
+  WindowOpener opener{s.session, &window};
+};
+
+}  // namespace
+
+class WindowOpenerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void menuLabelsOpenTheirWindowsModally() {
+    App app;
+    app.window.show();
+    QString opened;
+    const auto closeTopWindow = [&opened] {
+      QWidget* top = QApplication::activeModalWidget();
+      QVERIFY(top != nullptr);
+      opened = top->windowTitle();
+      top->close();
+    };
+
+    QTimer::singleShot(0, closeTopWindow);
+    PressAndRelease(app.window.lblMenu(1));
+    QCOMPARE(opened, QStringLiteral("Программы"));
+    QVERIFY(app.s.platform.waits.empty());
+
+    opened.clear();
+    app.s.platform.WaitRunsFull();
+    QTimer::singleShot(0, closeTopWindow);
+    PressAndRelease(app.window.lblMenu(0));
+    QCOMPARE(opened, QStringLiteral("Железо"));
+    QCOMPARE(app.s.platform.waits.back().text, std::string("Идет загрузка прайс-листа:"));
+
+    opened.clear();
+    app.s.platform.WaitCancelled();
+    PressAndRelease(app.window.lblMenu(0));
+    QVERIFY(opened.isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
+};
+
+QTEST_MAIN(WindowOpenerTest)
+#include "window_opener_test.moc"

@@ -2,7 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include "core/dialogs.h"
+
 namespace ormbel::testing {
+
+void ScriptedTimer::Fire() {
+  if (!running_) {
+    ADD_FAILURE() << "a stopped timer was fired";
+    return;
+  }
+  onTick_();
+}
 
 ScriptedPlatform::~ScriptedPlatform() {
   EXPECT_TRUE(ScriptUsedUp()) << "the test scripted steps that never happened: " << answers_.size()
@@ -41,11 +51,11 @@ int ScriptedPlatform::ShowMessage(const std::string& text, ButtonSet buttons,
                                   const std::string& caption) {
   messages.push_back({text, buttons, caption});
   if (answers_.empty()) {
-    if (buttons == ButtonsYesNo) {
-      ADD_FAILURE() << "unscripted question: " << text;
-      return 1;
+    if (!ButtonsFor(buttons).secondVisible) {
+      return 0;
     }
-    return 0;
+    ADD_FAILURE() << "unscripted question: " << text;
+    return 1;
   }
   Step step = std::move(answers_.front());
   answers_.pop_front();
@@ -84,9 +94,7 @@ int ScriptedPlatform::RandomInt(int n) {
 }
 
 std::unique_ptr<Timer> ScriptedPlatform::CreateTimer(int intervalMs, std::function<void()> onTick) {
-  auto timer = std::make_unique<ScriptedTimer>(intervalMs, std::move(onTick));
-  timers.push_back(timer.get());
-  return timer;
+  return std::make_unique<ScriptedTimer>(intervalMs, std::move(onTick));
 }
 
 void ScriptedPlatform::EndGame() {

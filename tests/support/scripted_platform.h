@@ -40,7 +40,8 @@ class ScriptedTimer : public Timer {
   void SetInterval(int milliseconds) override { interval_ = milliseconds; }
   int Interval() const override { return interval_; }
 
-  void Fire() { onTick_(); }
+  // One tick; firing a stopped timer fails the test, since the game never sees one.
+  void Fire();
 
  private:
   bool running_ = false;
@@ -56,8 +57,8 @@ class ScriptedTimer : public Timer {
 //   platform.WaitRunsFull([&] { clock.Tick(); }); // a tick during the wait
 //   platform.Draw(19);
 //
-// A notice with nothing scripted is answered 0; an unscripted question, wait or draw
-// fails the test.
+// A notice (one button) with nothing scripted is answered 0; an unscripted message with
+// two buttons or more, wait or draw fails the test.
 class ScriptedPlatform : public Platform {
  public:
   ~ScriptedPlatform() override;
@@ -86,9 +87,6 @@ class ScriptedPlatform : public Platform {
   void ClearShown();
   // True when every scripted step has been used.
   bool ScriptUsedUp() const;
-
-  // Timers created through this platform, in creation order.
-  std::vector<ScriptedTimer*> timers;
 
  private:
   struct Step {

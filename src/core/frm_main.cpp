@@ -1,8 +1,10 @@
 #include "core/frm_main.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <algorithm>
 
 #include "core/command_label.h"
 
@@ -26,6 +28,33 @@ constexpr std::array<MenuLabelPlace, frmMain::MenuLabelCount> MenuLabels = {{
     {6, "Обучение", 1785},
     {4, "Развлечения", 2100},
 }};
+
+constexpr double PersonPanelPoints = 9.75;
+constexpr double DevicePanelPoints = 9;
+
+// Shows a panel's text in the panel's font. A line the game can make longer than any width
+// (the bases' age in days, the money) must still be read whole: then the whole panel steps
+// down in size until its widest line fits.
+void ShowPanelText(QLabel* label, const std::string& text, double points) {
+  const QString shown = Text(text);
+  QFont font = Arial(points, true);
+  const int room = label->contentsRect().width();
+  const QStringList lines = shown.split(QLatin1Char('\n'));
+  const auto widest = [&lines](const QFont& f) {
+    const QFontMetrics metrics(f);
+    int width = 0;
+    for (const QString& line : lines) {
+      width = std::max(width, metrics.horizontalAdvance(line));
+    }
+    return width;
+  };
+  constexpr int SmallestPixels = 6;
+  while (widest(font) > room && font.pixelSize() > SmallestPixels) {
+    font.setPixelSize(font.pixelSize() - 1);
+  }
+  label->setFont(font);
+  label->setText(shown);
+}
 
 QLabel* PanelLabel(QWidget* parent, const char* name, const QRect& geometry, double points) {
   auto* label = new QLabel(parent);
@@ -83,7 +112,9 @@ void frmMain::BuildMenuLabels() {
 void frmMain::BuildStatusPanels() {
   // Left column: the person panel and the clock in one frame, the contract countdown below.
   DottedFrame(this, TwipRect(105, 2490, 2325, 2550));
-  label3_ = PanelLabel(this, "Label3", TwipRect(210, 2595, 2115, 1800), 9.75);
+  // The panels reach almost to their frames, so that the longest lines keep the panel's
+  // font; see ShowPanelText for what is longer still.
+  label3_ = PanelLabel(this, "Label3", TwipRect(150, 2595, 2235, 1800), 9.75);
   lblTime_ = new QLabel(QStringLiteral("00 : 00"), this);
   lblTime_->setObjectName(QStringLiteral("lblTime"));
   lblTime_->setGeometry(TwipRect(210, 4440, 2115, 495));
@@ -100,11 +131,11 @@ void frmMain::BuildStatusPanels() {
 
   // Right column: hardware, software and Internet panels, the mood line at the foot.
   DottedFrame(this, TwipRect(2535, 105, 3990, 1785));
-  label1_ = PanelLabel(this, "Label1", TwipRect(2640, 210, 3780, 1575), 9);
+  label1_ = PanelLabel(this, "Label1", TwipRect(2580, 210, 3900, 1575), 9);
   DottedFrame(this, TwipRect(2535, 1995, 3990, 1575));
-  label2_ = PanelLabel(this, "Label2", TwipRect(2640, 2100, 3780, 1365), 9);
+  label2_ = PanelLabel(this, "Label2", TwipRect(2580, 2100, 3900, 1365), 9);
   DottedFrame(this, TwipRect(2535, 3675, 3990, 1365));
-  label5_ = PanelLabel(this, "Label5", TwipRect(2640, 3780, 3780, 1155), 9);
+  label5_ = PanelLabel(this, "Label5", TwipRect(2580, 3780, 3900, 1155), 9);
 
   label4_ = new QLabel(this);
   label4_->setObjectName(QStringLiteral("Label4"));
@@ -116,12 +147,12 @@ void frmMain::BuildStatusPanels() {
 
 void frmMain::RenderStatus() {
   const StatusPanels& status = game_.Status();
-  label3_->setText(Text(status.person));
+  ShowPanelText(label3_, status.person, PersonPanelPoints);
   label4_->setText(Text(status.mood));
   PaintTransparent(label4_, MoodFore(status.moodColour));
-  label1_->setText(Text(status.hardware));
-  label2_->setText(Text(status.software));
-  label5_->setText(Text(status.internet));
+  ShowPanelText(label1_, status.hardware, DevicePanelPoints);
+  ShowPanelText(label2_, status.software, DevicePanelPoints);
+  ShowPanelText(label5_, status.internet, DevicePanelPoints);
 }
 
 void frmMain::RenderClock() {
@@ -183,12 +214,10 @@ bool frmMain::event(QEvent* event) {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  // "Да" ends the game inside ConfirmExit; coming back means "Нет".
-  if (rules_.ConfirmExit()) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
+  // "Да" ends the application inside ConfirmExit; coming back means "Нет", which keeps the
+  // window open.
+  rules_.ConfirmExit();
+  event->ignore();
 }
 
 }  // namespace ormbel::ui

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/command_label.h"
+#include "core/desktop_title.h"
 
 namespace ormbel::ui {
 
@@ -67,7 +68,11 @@ bool frmWait::event(QEvent* event) {
   if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
     StartWaitTimer();
   }
-  return QDialog::event(event);
+  const bool handled = QDialog::event(event);
+  if (event->type() == QEvent::Show && windowTitle().isEmpty()) {
+    PublishEmptyTitle(this);
+  }
+  return handled;
 }
 
 void frmWait::StartWaitTimer() {

@@ -138,12 +138,11 @@ void MainWindow::OpenAbout() {
   }
 }
 
-bool MainWindow::ConfirmExit() {
+void MainWindow::ConfirmExit() {
   if (game_.ShowMessage("Вы уверены в том, что Вы хотите выйти?", ButtonsYesNo, "Подтверждение") ==
       0) {
     game_.platform().EndGame();
   }
-  return false;
 }
 
 void MainWindow::StopBrowserTimers() {

@@ -112,9 +112,9 @@ class MainWindow {
   void RunPopupCommand(PopupCommand command);
   void TogglePause();
   void OpenAbout();
-  // Asks before the game ends. With "Да" the application ends and this never returns;
-  // with "Нет" it returns false and everything goes on (a window close is cancelled).
-  bool ConfirmExit();
+  // Asks before the game ends. "Да" ends the application and never comes back; coming
+  // back means "Нет", and everything goes on (a window close is cancelled).
+  void ConfirmExit();
 
   // The main window got the focus back: a live browser's timers stop.
   void StopBrowserTimers();

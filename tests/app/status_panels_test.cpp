@@ -1,0 +1,108 @@
+// Every line the status panels can show must be readable whole in the panel's real font.
+#include <QFontMetrics>
+#include <QLabel>
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "core/frm_main.h"
+#include "shops/catalogue.h"
+#include "support/session_fixture.h"
+
+using ormbel::HardwareCategory;
+using ormbel::SoftwareCategory;
+using ormbel::testing::TestSession;
+using ormbel::ui::frmMain;
+
+namespace {
+
+// The longest name of a catalogue category, by the width it takes in the given font.
+template <typename Category>
+std::string WidestName(Category category, const QFont& font) {
+  const auto items = std::is_same_v<Category, HardwareCategory>
+                         ? ormbel::HardwareItems(HardwareCategory(category))
+                         : ormbel::SoftwareItems(SoftwareCategory(category));
+  const QFontMetrics metrics(font);
+  std::string widest;
+  for (const auto& item : items) {
+    const std::string name(item.Name());
+    if (metrics.horizontalAdvance(QString::fromStdString(name)) >
+        metrics.horizontalAdvance(QString::fromStdString(widest))) {
+      widest = name;
+    }
+  }
+  return widest;
+}
+
+struct Loaded {
+  TestSession s;
+  frmMain window{s.game, s.mainWindow};
+};
+
+// Fails on every line of the label that does not fit its width in the label's font.
+void ExpectLinesFit(const QLabel* label) {
+  const QFontMetrics metrics(label->font());
+  for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+    QVERIFY2(metrics.horizontalAdvance(line) <= label->contentsRect().width(),
+             qPrintable(label->objectName() + QStringLiteral(": ") + line));
+  }
+}
+
+}  // namespace
+
+class StatusPanelsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyDayLineKeepsThePanelFont() {
+    Loaded main;
+    main.s.state.AntivirusName = "Norton (Win32)";
+    main.s.state.AntivirusLevel = 3;
+    main.s.state.AntivirusDays = 1000;
+    main.s.state.JobTitle = "Программист в ФБР";
+    main.s.state.Salary = 200;
+    main.s.game.RefreshStatus();
+    QCOMPARE(main.window.Label2()->font().pixelSize(), 12);
+    QCOMPARE(main.window.Label3()->font().pixelSize(), 13);
+    ExpectLinesFit(main.window.Label2());
+    ExpectLinesFit(main.window.Label3());
+  }
+
+  void theLongestReachableLinesAreReadableWhole() {
+    const std::vector<std::string> jobTitles = {"Дворник",     "Слесарь",    "Учитель",
+                                                "Программист", "Сисадмин",   "Программист в ФБР",
+                                                "Киллер",      "Безработный"};
+    const std::vector<double> moneys = {-101, 400, 123456789, -1.5};
+    const std::vector<double> days = {999, 1000, 99999, 9999999};
+    for (const double money : moneys) {
+      for (const double age : days) {
+        for (const std::string& title : jobTitles) {
+          Loaded main;
+          ormbel::GameState& state = main.s.state;
+          const QFont panel = main.window.Label1()->font();
+          for (int k = 0; k < ormbel::HardwareCategoryCount; ++k) {
+            const auto category = static_cast<HardwareCategory>(k);
+            ormbel::HardwareSlot(state, category).Fill(WidestName(category, panel), 10);
+          }
+          for (int k = 0; k < ormbel::SoftwareCategoryCount; ++k) {
+            const auto category = static_cast<SoftwareCategory>(k);
+            ormbel::SoftwareSlot(state, category).Fill(WidestName(category, panel), 10);
+          }
+          state.AntivirusDays = age;
+          state.Money = money;
+          state.JobTitle = title;
+          state.Salary = 300;
+          state.Experience = 5;
+          main.s.game.RefreshStatus();
+          for (const QLabel* label : {main.window.Label1(), main.window.Label2(),
+                                      main.window.Label3(), main.window.Label5()}) {
+            ExpectLinesFit(label);
+          }
+        }
+      }
+    }
+  }
+};
+
+QTEST_MAIN(StatusPanelsTest)
+#include "status_panels_test.moc"

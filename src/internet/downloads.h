@@ -41,39 +41,24 @@ struct BaseDownloadLink {
   }
 };
 
+// clang-format off
 inline constexpr std::array<BaseDownloadLink, 6> BaseDownloadLinks = {{
-    {9,
-     0,
-     "Обновить антивирусные базы (3 МБ)",
-     3,
-     timing::DownloadLeasedSmallMs,
-     {"DrVeb (DOS)", "DrVeb (Win16)", "DrVeb (Win32)"}},
-    {6,
-     1,
-     "Обновить антивирусные базы (5 МБ)",
-     5,
-     timing::DownloadLeasedMs,
-     {"KAV 4.0", "KAV 5.0", "KAV 2006"}},
-    {13,
-     2,
-     "Обновить антивирусные базы (4 МБ)",
-     4,
-     timing::DownloadLeasedMs,
-     {"Panda 5.0", "Panda 2007"}},
-    {15,
-     5,
-     "Обновить антивирусные базы (для Windows - 7 МБ)",
-     7,
-     timing::DownloadLeasedMs,
-     {"MS (Win)"}},
-    {18,
-     5,
-     "Обновить антивирусные базы (для DOS - 2 МБ)",
-     2,
-     timing::DownloadLeasedMs,
-     {"MS (DOS)"}},
-    {19, 6, "here", 4, timing::DownloadLeasedMs, {"Norton (DOS)", "Norton (Win32)"}},
+  // label, page, caption, megabytes, leased-line wait; below, the products. The dial-up
+  // wait follows from the megabytes.
+  {9,  0, "Обновить антивирусные базы (3 МБ)",                     3, timing::DownloadLeasedSmallMs,
+   {"DrVeb (DOS)", "DrVeb (Win16)", "DrVeb (Win32)"}},
+  {6,  1, "Обновить антивирусные базы (5 МБ)",                     5, timing::DownloadLeasedMs,
+   {"KAV 4.0", "KAV 5.0", "KAV 2006"}},
+  {13, 2, "Обновить антивирусные базы (4 МБ)",                     4, timing::DownloadLeasedMs,
+   {"Panda 5.0", "Panda 2007"}},
+  {15, 5, "Обновить антивирусные базы (для Windows - 7 МБ)",       7, timing::DownloadLeasedMs,
+   {"MS (Win)"}},
+  {18, 5, "Обновить антивирусные базы (для DOS - 2 МБ)",           2, timing::DownloadLeasedMs,
+   {"MS (DOS)"}},
+  {19, 6, "here",                                                  4, timing::DownloadLeasedMs,
+   {"Norton (DOS)", "Norton (Win32)"}},
 }};
+// clang-format on
 
 // The row of the link whose label has this number, if there is one.
 const BaseDownloadLink* FindBaseDownloadLink(int labelNumber);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/slots.h"
 #include "fake_browser.h"
 #include "shops/catalogue.h"
 #include "support/game_fixture.h"
@@ -214,6 +215,15 @@ TEST_F(DownloadsTest, TheDosLinkOfTheSamePageLeavesTheWindowsAntivirusAlone) {
   Download(18);
   EXPECT_EQ(state.AntivirusDays, 20);
   EXPECT_EQ(log.traffic, std::vector<int>{2});
+}
+
+TEST_F(DownloadsTest, TheNameIsReadAfterTheWait) {
+  // A breakdown during the wait empties the slot: there is nothing left to refresh.
+  Install("DrVeb (Win32)", 15);
+  platform.WaitRunsFull([&] { SoftwareSlot(state, SoftwareCategory::Antivirus).Empty(); }).Draw(1);
+  Download(9);
+  EXPECT_EQ(state.AntivirusName, "нет");
+  EXPECT_EQ(state.AntivirusDays, 15);
 }
 
 TEST_F(DownloadsTest, ANumberThatIsNoLinkDoesNothing) {

@@ -230,7 +230,7 @@ TEST_F(ForumOffersTest, ExactMoneyBuysTheLevel) {
   EXPECT_EQ(state.Money, 0);
   EXPECT_EQ(state.Mood, 7);
   EXPECT_GT(statusDraws, 0);
-  EXPECT_EQ(game.Status().person.find("Статус: 4") != std::string::npos, true);
+  EXPECT_NE(game.Status().person.find("Статус: 4"), std::string::npos);
 }
 
 TEST_F(ForumOffersTest, ExactMoneyBuysTheJobOverALowerSalary) {

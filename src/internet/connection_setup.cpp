@@ -168,8 +168,9 @@ void ConnectionSetup::BuyNetworkCard() {
     Notice("У Вас уже есть сетевая карта!");
     return;
   }
-  if (game_.ShowMessage("Вы хотите приобрести сетевую карту за 80 тугриков?", ButtonsYesNo,
-                        "Подтверждение") != 0) {
+  if (game_.ShowMessage(
+          "Вы хотите приобрести сетевую карту за " + FormatNumber(NetworkCardPrice) + " тугриков?",
+          ButtonsYesNo, "Подтверждение") != 0) {
     return;
   }
   // The one purchase without a money test: the status ends the game on ruin.

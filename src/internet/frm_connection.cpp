@@ -39,14 +39,14 @@ void SetFigure(QLabel* label, const std::string& text) {
 }  // namespace
 
 frmConnection::frmConnection(Session& session, QWidget* parent)
-    : ChildDialog(QStringLiteral("Установка соединения"), 5910, 3225, parent),
+    : ChildDialog(QStringLiteral("Установка соединения"), 5910, 3540, parent),
       setup_(session.game) {
-  auto* frame = DottedFrame(this, TwipRect(2100, 105, 3690, 3015));
+  auto* frame = DottedFrame(this, TwipRect(2100, 105, 3690, 3330));
   frame->setObjectName(QStringLiteral("Shape2"));
 
   lst_ = new QListWidget(this);
   lst_->setObjectName(QStringLiteral("lst"));
-  lst_->setGeometry(TwipRect(2205, 210, 3480, 1785));
+  lst_->setGeometry(TwipRect(2205, 210, 3480, 2130));
   lst_->setFont(Arial(12));
   lst_->setSelectionMode(QAbstractItemView::SingleSelection);
   lst_->setStyleSheet(QStringLiteral("QListWidget { color: %1; background-color: %2; }")
@@ -57,11 +57,11 @@ frmConnection::frmConnection(Session& session, QWidget* parent)
   lstCost_->setGeometry(TwipRect(2205, 210, 480, 255));
   lstCost_->hide();
 
-  label3_ = FigureLabel(this, "Label3", setup_.Label3Caption(), 2100,
+  label3_ = FigureLabel(this, "Label3", setup_.Label3Caption(), 2415,
                         QStringLiteral("Скорость соединения"));
   label2_ =
-      FigureLabel(this, "Label2", setup_.Label2Caption(), 2415, QStringLiteral("Цена за единицу"));
-  label1_ = FigureLabel(this, "Label1", setup_.Label1Caption(), 2730,
+      FigureLabel(this, "Label2", setup_.Label2Caption(), 2730, QStringLiteral("Цена за единицу"));
+  label1_ = FigureLabel(this, "Label1", setup_.Label1Caption(), 3045,
                         QStringLiteral("Цена за подключение к тарифу"));
 
   struct Place {
@@ -79,12 +79,12 @@ frmConnection::frmConnection(Session& session, QWidget* parent)
       {ConnectionSetup::ModemLabel, "Модем", ColumnPlace(945), Green, "Купить модем"},
       {ConnectionSetup::NetworkCardLabel, "Сетевуха", ColumnPlace(1260), Green,
        "Купить сетевую карту"},
-      {ConnectionSetup::ConnectLabel, "Подключиться!", ColumnPlace(2520), ActionFore,
+      {ConnectionSetup::ConnectLabel, "Подключиться!", ColumnPlace(2835), ActionFore,
        "Подключиться к Интернету!"},
       // Narrower and twice as high, so that its caption wraps onto two lines.
-      {ConnectionSetup::BuyOrJoinLabel, "Купить / Подключить", TwipRect(4140, 2265, 1545, 570),
+      {ConnectionSetup::BuyOrJoinLabel, "Купить / Подключить", TwipRect(4140, 2580, 1545, 570),
        ActionFore, "Купить фичу"},
-      {ConnectionSetup::CloseLabel, "Вернуться", ColumnPlace(2835), Green, "Закрыть окно"},
+      {ConnectionSetup::CloseLabel, "Вернуться", ColumnPlace(3150), Green, "Закрыть окно"},
   };
   for (const Place& place : places) {
     const int index = place.index;

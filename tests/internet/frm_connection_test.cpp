@@ -43,6 +43,7 @@ class ConnectionWindowTest : public QObject {
     frmConnection window(s.session);
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Установка соединения"));
+    QCOMPARE(window.size(), ormbel::ui::TwipSize(5910, 3540));
     QVERIFY(window.isModal());
     QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
     QVERIFY(!(window.windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -60,8 +61,8 @@ class ConnectionWindowTest : public QObject {
         {1, "Выдел. линия", "Выбрать выделенную линию", 420, ormbel::ui::Green},
         {2, "Модем", "Купить модем", 945, ormbel::ui::Green},
         {3, "Сетевуха", "Купить сетевую карту", 1260, ormbel::ui::Green},
-        {5, "Подключиться!", "Подключиться к Интернету!", 2520, ormbel::ui::ActionFore},
-        {7, "Вернуться", "Закрыть окно", 2835, ormbel::ui::Green},
+        {5, "Подключиться!", "Подключиться к Интернету!", 2835, ormbel::ui::ActionFore},
+        {7, "Вернуться", "Закрыть окно", 3150, ormbel::ui::Green},
     };
     for (const Expected& e : labels) {
       auto* label = window.lblMenu(e.index);
@@ -79,7 +80,7 @@ class ConnectionWindowTest : public QObject {
     QCOMPARE(buy->text(), QStringLiteral("Купить / Подключить"));
     QCOMPARE(buy->toolTip(), QStringLiteral("Купить фичу"));
     QCOMPARE(buy->Fore(), ormbel::ui::ActionFore);
-    QCOMPARE(buy->geometry(), TwipRect(4140, 2265, 1545, 570));
+    QCOMPARE(buy->geometry(), TwipRect(4140, 2580, 1545, 570));
     QVERIFY(buy->wordWrap());
     const QFontMetrics metrics(buy->font());
     QVERIFY(metrics.horizontalAdvance(buy->text()) > buy->width());
@@ -91,11 +92,12 @@ class ConnectionWindowTest : public QObject {
     QCOMPARE(window.Label3()->toolTip(), QStringLiteral("Скорость соединения"));
     QCOMPARE(window.Label2()->toolTip(), QStringLiteral("Цена за единицу"));
     QCOMPARE(window.Label1()->toolTip(), QStringLiteral("Цена за подключение к тарифу"));
-    QCOMPARE(window.Label3()->pos(), TwipRect(2205, 2100, 0, 0).topLeft());
-    QCOMPARE(window.Label2()->pos(), TwipRect(2205, 2415, 0, 0).topLeft());
-    QCOMPARE(window.Label1()->pos(), TwipRect(2205, 2730, 0, 0).topLeft());
+    QCOMPARE(window.Label3()->pos(), TwipRect(2205, 2415, 0, 0).topLeft());
+    QCOMPARE(window.Label2()->pos(), TwipRect(2205, 2730, 0, 0).topLeft());
+    QCOMPARE(window.Label1()->pos(), TwipRect(2205, 3045, 0, 0).topLeft());
     QVERIFY(window.Label1()->isVisibleTo(&window));
 
+    QCOMPARE(window.lst()->geometry(), TwipRect(2205, 210, 3480, 2130));
     QCOMPARE(window.lst()->count(), 0);
     QVERIFY(!window.lst()->isSortingEnabled());
     QCOMPARE(window.lst()->font().pixelSize(), ormbel::ui::Arial(12).pixelSize());

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/child_dialog.h"
+#include "internet/frm_connection.h"
 #include "shops/frm_hard.h"
 #include "shops/frm_soft.h"
 
@@ -31,6 +32,7 @@ std::unique_ptr<ChildDialog> WindowOpener::Create(ChildWindow child) {
     case ChildWindow::Software:
       return std::make_unique<frmSoft>(session_, owner_);
     case ChildWindow::Connection:
+      return std::make_unique<frmConnection>(session_, owner_);
     case ChildWindow::Work:
     case ChildWindow::Study:
     case ChildWindow::Leisure:

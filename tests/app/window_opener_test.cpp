@@ -46,6 +46,12 @@ class WindowOpenerTest : public QObject {
     QVERIFY(app.s.platform.waits.empty());
 
     opened.clear();
+    QTimer::singleShot(0, closeTopWindow);
+    PressAndRelease(app.window.lblMenu(2));  // "Интернет", at once
+    QCOMPARE(opened, QStringLiteral("Установка соединения"));
+    QVERIFY(app.s.platform.waits.empty());
+
+    opened.clear();
     app.s.platform.WaitRunsFull();
     QTimer::singleShot(0, closeTopWindow);
     PressAndRelease(app.window.lblMenu(0));

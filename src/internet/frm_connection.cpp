@@ -1,0 +1,129 @@
+#include "internet/frm_connection.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include "core/command_label.h"
+#include "core/list_widgets.h"
+
+namespace ormbel::ui {
+
+namespace {
+
+// A command label of the left column, 1905 x 285 twips at (105, top).
+QRect ColumnPlace(double top) {
+  return TwipRect(105, top, 1905, 285);
+}
+
+// A yellow label on the window's black, sized to its text.
+QLabel* FigureLabel(QWidget* parent, const char* name, const std::string& text, double top,
+                    const QString& toolTip) {
+  auto* label = new QLabel(Text(text), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(Arial(11.25));
+  PaintTransparent(label, Yellow);
+  label->setToolTip(toolTip);
+  label->move(Px(2205), Px(top));
+  label->adjustSize();
+  return label;
+}
+
+void SetFigure(QLabel* label, const std::string& text) {
+  const QString shown = Text(text);
+  if (label->text() != shown) {
+    label->setText(shown);
+    label->adjustSize();
+  }
+}
+
+}  // namespace
+
+frmConnection::frmConnection(Session& session, QWidget* parent)
+    : ChildDialog(QStringLiteral("Установка соединения"), 5910, 3540, parent),
+      setup_(session.game) {
+  auto* frame = DottedFrame(this, TwipRect(2100, 105, 3690, 3330));
+  frame->setObjectName(QStringLiteral("Shape2"));
+
+  lst_ = new QListWidget(this);
+  lst_->setObjectName(QStringLiteral("lst"));
+  lst_->setGeometry(TwipRect(2205, 210, 3480, 2130));
+  lst_->setFont(Arial(12));
+  lst_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lst_->setStyleSheet(QStringLiteral("QListWidget { color: %1; background-color: %2; }")
+                          .arg(ColourName(Yellow), ColourName(DarkGrey)));
+  // Holds the prices and fees row for row beside lst; the player never sees it.
+  lstCost_ = new QListWidget(this);
+  lstCost_->setObjectName(QStringLiteral("lstCost"));
+  lstCost_->setGeometry(TwipRect(2205, 210, 480, 255));
+  lstCost_->hide();
+
+  label3_ = FigureLabel(this, "Label3", setup_.Label3Caption(), 2415,
+                        QStringLiteral("Скорость соединения"));
+  label2_ =
+      FigureLabel(this, "Label2", setup_.Label2Caption(), 2730, QStringLiteral("Цена за единицу"));
+  label1_ = FigureLabel(this, "Label1", setup_.Label1Caption(), 3045,
+                        QStringLiteral("Цена за подключение к тарифу"));
+
+  struct Place {
+    int index;
+    const char* caption;
+    QRect geometry;
+    quint32 fore;
+    const char* toolTip;
+  };
+  const Place places[] = {
+      {ConnectionSetup::DialUpLabel, "Модемное", ColumnPlace(105), Green,
+       "Выбрать модемное соединение"},
+      {ConnectionSetup::LeasedLineLabel, "Выдел. линия", ColumnPlace(420), Green,
+       "Выбрать выделенную линию"},
+      {ConnectionSetup::ModemLabel, "Модем", ColumnPlace(945), Green, "Купить модем"},
+      {ConnectionSetup::NetworkCardLabel, "Сетевуха", ColumnPlace(1260), Green,
+       "Купить сетевую карту"},
+      {ConnectionSetup::ConnectLabel, "Подключиться!", ColumnPlace(2835), ActionFore,
+       "Подключиться к Интернету!"},
+      // Narrower and twice as high, so that its caption wraps onto two lines.
+      {ConnectionSetup::BuyOrJoinLabel, "Купить / Подключить", TwipRect(4140, 2580, 1545, 570),
+       ActionFore, "Купить фичу"},
+      {ConnectionSetup::CloseLabel, "Вернуться", ColumnPlace(3150), Green, "Закрыть окно"},
+  };
+  for (const Place& place : places) {
+    const int index = place.index;
+    lblMenu_[static_cast<std::size_t>(index)] = AddCommandLabel(
+        index, QString::fromUtf8(place.caption), place.geometry,
+        [this, index] { setup_.ConnectionCommand(index); }, place.fore,
+        QString::fromUtf8(place.toolTip));
+  }
+  lblMenu(ConnectionSetup::BuyOrJoinLabel)->setWordWrap(true);
+
+  // A click on a row, also on the row already highlighted, shows its figures again.
+  connect(lst_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) {
+      Run([this, row] { setup_.SelectRow(row); });
+    }
+  });
+  connect(lst_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = lst_->row(item);
+    if (row >= 0) {
+      Run([this, row] { setup_.SelectRow(row); });
+    }
+  });
+  setup_.SetCloseHandler([this] { close(); });
+  setup_.SetOnlineHandler([this] { CloseAndLeadOn(ChildWindow::Browser); });
+  Render();
+}
+
+void frmConnection::Render() {
+  if (RenderItemList(lst_, setup_.List(), shownRevision_)) {
+    lstCost_->clear();
+    for (const ItemRow& row : setup_.CostList().Rows()) {
+      auto* item = new QListWidgetItem(Text(row.text), lstCost_);
+      item->setData(Qt::UserRole, row.itemData);
+    }
+  }
+  SetFigure(label3_, setup_.Label3Caption());
+  SetFigure(label2_, setup_.Label2Caption());
+  SetFigure(label1_, setup_.Label1Caption());
+  label1_->setVisible(setup_.Label1Visible());
+}
+
+}  // namespace ormbel::ui

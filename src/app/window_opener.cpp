@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/child_dialog.h"
+#include "internet/frm_browser.h"
 #include "internet/frm_connection.h"
 #include "shops/frm_hard.h"
 #include "shops/frm_soft.h"
@@ -31,12 +32,13 @@ std::unique_ptr<ChildDialog> WindowOpener::Create(ChildWindow child) {
       return std::make_unique<frmHard>(session_, owner_);
     case ChildWindow::Software:
       return std::make_unique<frmSoft>(session_, owner_);
+    case ChildWindow::Browser:
+      return std::make_unique<frmBrowser>(session_, owner_);
     case ChildWindow::Connection:
       return std::make_unique<frmConnection>(session_, owner_);
     case ChildWindow::Work:
     case ChildWindow::Study:
     case ChildWindow::Leisure:
-    case ChildWindow::Browser:
       break;  // not in the game yet: the label opens nothing
   }
   return nullptr;

@@ -24,6 +24,8 @@ inline constexpr int LeisureWaitMs = 2000;
 // The Internet. Waits of the browser depend on the connection kind.
 inline constexpr int DialUpConnectWaitMs = 3000;
 inline constexpr int BrowserDisconnectIntervalMs = 1000;
+// The hourly dial-up charge's design interval; every opening takes the clock's instead.
+inline constexpr int BrowserHourIntervalMs = 1000;
 inline constexpr int PageLoadDialUpMs = 2000;
 inline constexpr int PageLoadLeasedMs = 250;
 inline constexpr int DownloadDialUpMsPerMegabyte = 1000;

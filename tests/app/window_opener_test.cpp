@@ -64,6 +64,21 @@ class WindowOpenerTest : public QObject {
     QVERIFY(opened.isEmpty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }
+
+  void theBrowserOpensUnderTheInstalledBrowsersName() {
+    App app;
+    app.s.state.BrowserName = "Netscape 4";
+    QString opened;
+    QTimer::singleShot(0, [&opened] {
+      QWidget* top = QApplication::activeModalWidget();
+      QVERIFY(top != nullptr);
+      opened = top->windowTitle();
+      top->close();
+    });
+    app.opener.Open(ormbel::ChildWindow::Browser);
+    QCOMPARE(opened, QStringLiteral("Netscape 4"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
 };
 
 QTEST_MAIN(WindowOpenerTest)

@@ -1,0 +1,148 @@
+#include "internet/frm_browser.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QSignalBlocker>
+
+#include "core/command_label.h"
+#include "internet/browser_pages.h"
+#include "internet/sites.h"
+
+namespace ormbel::ui {
+
+namespace {
+
+constexpr quint32 MoneyFore = 0x008080FF;
+constexpr int LinkNumbers[] = {9, 6, 13, 15, 18, 19, 23, 25, 27};
+
+QLabel* MeterLabel(QWidget* parent, const char* name, const QString& text, double top) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(Arial(11.25));
+  PaintTransparent(label, Yellow);
+  label->setToolTip(QStringLiteral("Деньги, потраченные на Интернет"));
+  label->move(Px(210), Px(top));
+  label->adjustSize();
+  return label;
+}
+
+void SetText(QLabel* label, const std::string& text) {
+  const QString shown = Text(text);
+  if (label->text() != shown) {
+    label->setText(shown);
+    label->adjustSize();
+  }
+}
+
+}  // namespace
+
+frmBrowser::frmBrowser(Session& session, QWidget* parent)
+    : ChildDialog(Text(session.game.state.BrowserName), 10200, 8100, parent), browser_(session) {
+  shape2_ = DottedFrame(this, TwipRect(105, 105, 9990, 1155));
+  shape2_->setObjectName(QStringLiteral("Shape2"));
+  shape1_ = DottedFrame(this, TwipRect(105, 1365, 9990, 6630));
+  shape1_->setObjectName(QStringLiteral("Shape1"));
+
+  label3_ = MeterLabel(this, "Label3", Text(browser_.Label3Caption()), 210);
+  label8_ = MeterLabel(this, "Label8", Text(browser_.Label8Caption()), 630);
+
+  lblMoney_ = new QLabel(Text(browser_.MoneyCaption()), this);
+  lblMoney_->setObjectName(QStringLiteral("lblMoney"));
+  lblMoney_->setFont(Arial(18));
+  lblMoney_->setAlignment(Qt::AlignCenter);
+  PaintTransparent(lblMoney_, MoneyFore);
+  lblMoney_->setGeometry(TwipRect(3840, 210, 2520, 495));
+
+  const auto command = [this](int index) { return [this, index] { browser_.Command(index); }; };
+  goOffline_ = AddCommandLabel(Browser::GoOfflineLabel, QStringLiteral("Отключиться"),
+                               TwipRect(8085, 210, 1905, 330), command(Browser::GoOfflineLabel),
+                               Green, QStringLiteral("Отключиться от Интернета"));
+
+  label2_ = new QLabel(QStringLiteral("Сайт:"), this);
+  label2_->setObjectName(QStringLiteral("Label2"));
+  label2_->setFont(Arial(11.25));
+  PaintTransparent(label2_, Yellow);
+  label2_->move(Px(3840), Px(825));
+  label2_->adjustSize();
+
+  lstSites_ = new QComboBox(this);
+  lstSites_->setObjectName(QStringLiteral("lstSites"));
+  lstSites_->setEditable(false);
+  lstSites_->setFont(Arial(11.25));
+  lstSites_->setStyleSheet(
+      QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: %1; background-color: %2; }")
+          .arg(ColourName(Green), ColourName(DarkGrey)));
+  lstSites_->setToolTip(QStringLiteral("Выберите сайт"));
+  lstSites_->setGeometry(TwipRect(4560, 780, 4335, 375));
+  for (const std::string& site : browser_.Sites()) {
+    lstSites_->addItem(Text(site));
+  }
+  lstSites_->setCurrentIndex(-1);
+  connect(lstSites_, &QComboBox::currentIndexChanged, this,
+          [this](int index) { Run([this, index] { browser_.ChooseSite(index); }); });
+
+  openSite_ =
+      AddCommandLabel(Browser::OpenSiteLabel, QStringLiteral(">>"), TwipRect(9000, 780, 990, 375),
+                      command(Browser::OpenSiteLabel), Green, QStringLiteral("Открыть сайт!"));
+  openSite_->setFont(Arial(14.25, true));
+
+  pages_ = std::make_unique<BrowserPages>(this, TwipRect(210, 1470, 9780, 6420));
+  for (const int number : LinkNumbers) {
+    if (CommandLabel* link = pages_->Link(number)) {
+      connect(link, &CommandLabel::clicked, this, [this, number] { LinkClicked(number); });
+    }
+  }
+
+  // Ticks and half-done commands change what is shown while a dialog is open over the
+  // window; the rules stop calling once the window is closing.
+  browser_.SetChangedListener([this] {
+    if (!IsClosed()) {
+      Render();
+    }
+  });
+  browser_.SetCloseHandler([this] { close(); });
+  browser_.StartBrowserTimers();
+  Render();
+}
+
+frmBrowser::~frmBrowser() {
+  // The rules go before the child widgets; nothing a dying widget emits may reach them.
+  lstSites_->disconnect(this);
+}
+
+CommandLabel* frmBrowser::lblMenu(int index) const {
+  if (index == Browser::OpenSiteLabel) {
+    return openSite_;
+  }
+  return index == Browser::GoOfflineLabel ? goOffline_ : nullptr;
+}
+
+QWidget* frmBrowser::pic(int index) const {
+  return pages_->pic(index);
+}
+
+void frmBrowser::Render() {
+  SetText(label3_, browser_.Label3Caption());
+  SetText(label8_, browser_.Label8Caption());
+  lblMoney_->setText(Text(browser_.MoneyCaption()));
+  if (lstSites_->currentIndex() != browser_.ChosenSite()) {
+    const QSignalBlocker quiet(lstSites_);
+    lstSites_->setCurrentIndex(browser_.ChosenSite());
+  }
+  for (int page = 0; page < PageCount; ++page) {
+    pages_->pic(page)->setVisible(page == browser_.ShownPage());
+  }
+}
+
+void frmBrowser::Closing() {
+  browser_.StopDisconnectTimer();
+}
+
+void frmBrowser::LinkClicked(int labelNumber) {
+  // The downloads and the forum offers are wired here; until then a click does nothing.
+  static_cast<void>(labelNumber);
+  Run([] {});
+}
+
+}  // namespace ormbel::ui

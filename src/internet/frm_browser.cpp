@@ -7,6 +7,7 @@
 
 #include "core/command_label.h"
 #include "internet/browser_pages.h"
+#include "internet/page_links.h"
 #include "internet/sites.h"
 
 namespace ormbel::ui {
@@ -38,7 +39,9 @@ void SetText(QLabel* label, const std::string& text) {
 }  // namespace
 
 frmBrowser::frmBrowser(Session& session, QWidget* parent)
-    : ChildDialog(Text(session.game.state.BrowserName), 10200, 8100, parent), browser_(session) {
+    : ChildDialog(Text(session.game.state.BrowserName), 10200, 8100, parent),
+      session_(session),
+      browser_(session) {
   shape2_ = DottedFrame(this, TwipRect(105, 105, 9990, 1155));
   shape2_->setObjectName(QStringLiteral("Shape2"));
   shape1_ = DottedFrame(this, TwipRect(105, 1365, 9990, 6630));
@@ -140,9 +143,12 @@ void frmBrowser::Closing() {
 }
 
 void frmBrowser::LinkClicked(int labelNumber) {
-  // The downloads and the forum offers are wired here; until then a click does nothing.
-  static_cast<void>(labelNumber);
-  Run([] {});
+  // The download or offer goes on to its end even when the browser closes under it; it
+  // calls AddTraffic once, before its wait, while this window still exists.
+  Run([this, labelNumber] {
+    FollowPageLink(session_, labelNumber,
+                   [this](std::int16_t megabytes) { browser_.AddTraffic(megabytes); });
+  });
 }
 
 }  // namespace ormbel::ui

@@ -43,6 +43,7 @@ class frmBrowser : public ChildDialog {
   // A click on a page's link or forum offer.
   void LinkClicked(int labelNumber);
 
+  Session& session_;
   Browser browser_;
   std::unique_ptr<BrowserPages> pages_;
   QFrame* shape1_ = nullptr;

@@ -177,8 +177,9 @@ class BrowserWindowTest : public QObject {
     QCOMPARE(window.Label8()->text(), QStringLiteral("Закачано мегобайт: 0"));
   }
 
-  void linksReactToAPlainClick() {
+  void anOfferClickBuysThroughTheBrowsersTraffic() {
     Connected c;
+    c.s.state.Money = 5000;
     frmBrowser window(c.s.session);
     window.show();
     window.lstSites()->setCurrentIndex(RowOf(window, 7));
@@ -187,9 +188,32 @@ class BrowserWindowTest : public QObject {
     ormbel::ui::CommandLabel* offer = window.Pages().Link(23);
     QVERIFY(offer != nullptr);
     QVERIFY(offer->isVisible());
+    c.s.platform.WaitRunsFull();
     PressAndRelease(offer);
     QVERIFY(window.isVisible());
     QVERIFY(c.s.platform.messages.empty());
+    QCOMPARE(c.s.platform.waits.back().text, std::string("Подождите, пожалуйста..."));
+    QVERIFY(c.s.state.ContractActive);
+    QCOMPARE(window.Label8()->text(), QStringLiteral("Закачано мегобайт: 4"));
+    const double charge = ormbel::TrafficCharge(c.s.state, 2);
+    QCOMPARE(c.s.state.Money, 5000 - 1500 - charge);
+    QCOMPARE(window.lblMoney()->text(), QString::number(charge));
+  }
+
+  void aDownloadClickRefreshesTheBases() {
+    Connected c;
+    c.s.state.Money = 5000;
+    c.s.state.AntivirusName = "DrVeb (Win32)";
+    c.s.state.AntivirusDays = 999;
+    frmBrowser window(c.s.session);
+    window.show();
+    window.lstSites()->setCurrentIndex(RowOf(window, 0));
+    c.s.platform.WaitRunsFull();
+    PressAndRelease(window.lblMenu(0));
+    c.s.platform.WaitRunsFull().Draw(1);
+    PressAndRelease(window.Pages().Link(9));
+    QCOMPARE(c.s.state.AntivirusDays, 0.0);
+    QCOMPARE(window.Label8()->text(), QStringLiteral("Закачано мегобайт: 5"));
   }
 };
 

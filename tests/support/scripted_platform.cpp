@@ -2,22 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "core/dialogs.h"
 
 namespace ormbel::testing {
 
+namespace {
+
+void ReportThroughGoogleTest(const std::string& message) {
+  ADD_FAILURE() << message;
+}
+
+ScriptFailureReporter reporter = &ReportThroughGoogleTest;
+
+}  // namespace
+
+void SetScriptFailureReporter(ScriptFailureReporter newReporter) {
+  reporter = newReporter;
+}
+
+void ReportScriptFailure(const std::string& message) {
+  reporter(message);
+}
+
 void ScriptedTimer::Fire() {
   if (!running_) {
-    ADD_FAILURE() << "a stopped timer was fired";
+    ReportScriptFailure("a stopped timer was fired");
     return;
   }
   onTick_();
 }
 
 ScriptedPlatform::~ScriptedPlatform() {
-  EXPECT_TRUE(ScriptUsedUp()) << "the test scripted steps that never happened: " << answers_.size()
-                              << " answers, " << waitSteps_.size() << " waits, " << draws_.size()
-                              << " draws";
+  if (!ScriptUsedUp()) {
+    ReportScriptFailure(
+        "the test scripted steps that never happened: " + std::to_string(answers_.size()) +
+        " answers, " + std::to_string(waitSteps_.size()) + " waits, " +
+        std::to_string(draws_.size()) + " draws");
+  }
 }
 
 ScriptedPlatform& ScriptedPlatform::Answer(int answer, std::function<void()> during) {
@@ -54,7 +77,7 @@ int ScriptedPlatform::ShowMessage(const std::string& text, ButtonSet buttons,
     if (!ButtonsFor(buttons).secondVisible) {
       return 0;
     }
-    ADD_FAILURE() << "unscripted question: " << text;
+    ReportScriptFailure("unscripted question: " + text);
     return 1;
   }
   Step step = std::move(answers_.front());
@@ -69,7 +92,7 @@ bool ScriptedPlatform::ShowWait(const std::string& text, double durationMs,
                                 const std::string& caption) {
   waits.push_back({text, durationMs, caption});
   if (waitSteps_.empty()) {
-    ADD_FAILURE() << "unscripted wait: " << text;
+    ReportScriptFailure("unscripted wait: " + text);
     return false;
   }
   Step step = std::move(waitSteps_.front());
@@ -83,13 +106,15 @@ bool ScriptedPlatform::ShowWait(const std::string& text, double durationMs,
 int ScriptedPlatform::RandomInt(int n) {
   drawRanges.push_back(n);
   if (draws_.empty()) {
-    ADD_FAILURE() << "unscripted draw of 1.." << n;
+    ReportScriptFailure("unscripted draw of 1.." + std::to_string(n));
     return 1;
   }
   const int value = draws_.front();
   draws_.pop_front();
-  EXPECT_GE(value, 1) << "scripted draw out of 1.." << n;
-  EXPECT_LE(value, n) << "scripted draw out of 1.." << n;
+  if (value < 1 || value > n) {
+    ReportScriptFailure("scripted draw " + std::to_string(value) + " out of 1.." +
+                        std::to_string(n));
+  }
   return value;
 }
 

@@ -28,6 +28,12 @@ struct ShownWait {
   std::string caption;
 };
 
+// Where a broken script is reported: GoogleTest's failure by default; the Qt tests report
+// through Qt Test instead (support/qt_failures.cpp), so the failure fails the test there too.
+using ScriptFailureReporter = void (*)(const std::string& message);
+void SetScriptFailureReporter(ScriptFailureReporter reporter);
+void ReportScriptFailure(const std::string& message);
+
 // A timer the test drives by hand: Fire() runs one tick.
 class ScriptedTimer : public Timer {
  public:

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "activities/frm_joke.h"
+#include "activities/frm_study.h"
+#include "activities/frm_work.h"
 #include "core/child_dialog.h"
 #include "shops/frm_hard.h"
 #include "shops/frm_soft.h"
@@ -30,10 +33,13 @@ std::unique_ptr<ChildDialog> WindowOpener::Create(ChildWindow child) {
       return std::make_unique<frmHard>(session_, owner_);
     case ChildWindow::Software:
       return std::make_unique<frmSoft>(session_, owner_);
-    case ChildWindow::Connection:
     case ChildWindow::Work:
+      return std::make_unique<frmWork>(session_, owner_);
     case ChildWindow::Study:
+      return std::make_unique<frmStudy>(session_, owner_);
     case ChildWindow::Leisure:
+      return std::make_unique<frmJoke>(session_, owner_);
+    case ChildWindow::Connection:
     case ChildWindow::Browser:
       break;  // not in the game yet: the label opens nothing
   }

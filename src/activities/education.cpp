@@ -18,6 +18,9 @@ void Education::StudyCommand(int index) {
 }
 
 void Education::TakeCourse(int index) {
+  if (index < FirstCourseLabel || index > LastCourseLabel) {
+    return;  // no such row
+  }
   const std::string_view tag = Courses()[static_cast<std::size_t>(index - FirstCourseLabel)].tag;
   GameState& state = game_.state;
 

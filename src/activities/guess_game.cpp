@@ -49,6 +49,9 @@ void GuessGame::GuessGameCommand(int index) {
 }
 
 void GuessGame::MakeGuess(int index) {
+  if (index < FirstNumberLabel || index > LastNumberLabel) {
+    return;  // no such tile
+  }
   if (ParseNumber(hiddenNumber_) == 0) {
     game_.ShowMessage("Сначала начните новую игру!", ButtonsClose, "Сообщение");
     return;

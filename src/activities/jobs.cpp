@@ -33,6 +33,9 @@ void Jobs::QuitJob() {
 }
 
 void Jobs::TakeJob(int index) {
+  if (index < FirstJobLabel || index > LastJobLabel) {
+    return;  // no such row
+  }
   const std::string_view tag = JobOffers()[static_cast<std::size_t>(index - FirstJobLabel)].tag;
   GameState& state = game_.state;
 

@@ -97,6 +97,9 @@ void Leisure::LeisureCommand(int index) {
 }
 
 void Leisure::DoLeisure(int index) {
+  if (index < FirstActivityLabel || index > LastActivityLabel) {
+    return;  // no such row
+  }
   const std::string_view tag =
       LeisureActivities()[static_cast<std::size_t>(index - FirstActivityLabel)].tag;
   GameState& state = game_.state;

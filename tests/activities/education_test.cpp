@@ -131,6 +131,8 @@ TEST_F(EducationTest, ReturnClosesAndOtherLabelsDoNothing) {
   for (int label : {-1, 1, 7}) {
     education.StudyCommand(label);
   }
+  education.TakeCourse(1);
+  education.TakeCourse(7);
   EXPECT_EQ(closes, 0);
   education.StudyCommand(Education::CloseLabel);
   EXPECT_EQ(closes, 1);

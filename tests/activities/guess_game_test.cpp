@@ -137,6 +137,7 @@ TEST_F(GuessGameTest, CloseLosesTheRunningGame) {
   for (int label : {-1, 4, 5, 6, 8}) {
     guess.GuessGameCommand(label);
   }
+  guess.MakeGuess(3);
   EXPECT_EQ(closes, 0);
   guess.GuessGameCommand(GuessGame::CloseLabel);
   EXPECT_EQ(closes, 1);

@@ -213,6 +213,8 @@ TEST_F(JobsTest, ReturnClosesAndOtherLabelsDoNothing) {
   for (int label : {-1, 0, 4, 6, 8, 9, 16}) {
     jobs.WorkCommand(label);
   }
+  jobs.TakeJob(9);
+  jobs.TakeJob(16);
   EXPECT_EQ(closes, 0);
   jobs.WorkCommand(Jobs::CloseLabel);
   EXPECT_EQ(closes, 1);

@@ -229,6 +229,8 @@ TEST_F(LeisureTest, LabelsZeroAndSevenCloseAndOpenTheGame) {
   for (int label : {-1, 8, 9}) {
     leisure.LeisureCommand(label);
   }
+  leisure.DoLeisure(0);
+  leisure.DoLeisure(7);
   leisure.LeisureCommand(Leisure::GuessGameLabel);
   EXPECT_EQ(games, 1);
   EXPECT_EQ(closes, 0);

@@ -30,10 +30,7 @@ frmStudy::frmStudy(Session& session, QWidget* parent)
 }
 
 CommandLabel* frmStudy::lblMenu(int index) const {
-  if (index < 0 || index >= static_cast<int>(lblMenu_.size())) {
-    return nullptr;
-  }
-  return lblMenu_[static_cast<std::size_t>(index)];
+  return LabelAt(lblMenu_, index);
 }
 
 }  // namespace ormbel::ui

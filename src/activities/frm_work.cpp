@@ -36,10 +36,7 @@ frmWork::frmWork(Session& session, QWidget* parent)
 }
 
 CommandLabel* frmWork::lblMenu(int index) const {
-  if (index < 0 || index >= static_cast<int>(lblMenu_.size())) {
-    return nullptr;
-  }
-  return lblMenu_[static_cast<std::size_t>(index)];
+  return LabelAt(lblMenu_, index);
 }
 
 }  // namespace ormbel::ui

@@ -141,7 +141,7 @@ TEST_F(GuessGameTest, CloseLosesTheRunningGame) {
   EXPECT_EQ(closes, 0);
   guess.GuessGameCommand(GuessGame::CloseLabel);
   EXPECT_EQ(closes, 1);
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(platform.MessageTexts(), Strings{});
   EXPECT_EQ(state.Money, 390);
 }
 

@@ -38,6 +38,10 @@ frmJoke::frmJoke(Session& session, QWidget* parent)
   leisure_.SetOpenGuessGame([this] { PlayGuessGame(); });
 }
 
+CommandLabel* frmJoke::lblMenu(int index) const {
+  return LabelAt(lblMenu_, index);
+}
+
 void frmJoke::PlayGuessGame() {
   frmUG game(session_, this);
   if (game.Open()) {

@@ -17,9 +17,9 @@ class frmJoke : public ChildDialog {
  public:
   explicit frmJoke(Session& session, QWidget* parent = nullptr);
 
-  // 0 "Вернуться", 1..6 the pastimes, 7 the guess-the-number game.
+  // 0 "Вернуться", 1..6 the pastimes, 7 the guess-the-number game; null for any other index.
   static constexpr int LabelCount = 8;
-  CommandLabel* lblMenu(int index) const { return lblMenu_.at(static_cast<std::size_t>(index)); }
+  CommandLabel* lblMenu(int index) const;
 
  private:
   // Opens the guess-the-number window over this one and returns once it has closed; it

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "activities/frm_joke.h"
+#include "activities/frm_study.h"
+#include "activities/frm_work.h"
 #include "core/child_dialog.h"
 #include "internet/frm_browser.h"
 #include "internet/frm_connection.h"
@@ -17,10 +20,7 @@ WindowOpener::WindowOpener(Session& session, QWidget* owner) : session_(session)
 void WindowOpener::Open(ChildWindow child) {
   std::optional<ChildWindow> next = child;
   while (next) {
-    std::unique_ptr<ChildDialog> window = Create(*next);
-    if (window == nullptr) {
-      return;
-    }
+    const std::unique_ptr<ChildDialog> window = Create(*next);
     window->exec();
     next = window->LeadsOn();
   }
@@ -32,16 +32,18 @@ std::unique_ptr<ChildDialog> WindowOpener::Create(ChildWindow child) {
       return std::make_unique<frmHard>(session_, owner_);
     case ChildWindow::Software:
       return std::make_unique<frmSoft>(session_, owner_);
-    case ChildWindow::Browser:
-      return std::make_unique<frmBrowser>(session_, owner_);
     case ChildWindow::Connection:
       return std::make_unique<frmConnection>(session_, owner_);
     case ChildWindow::Work:
+      return std::make_unique<frmWork>(session_, owner_);
     case ChildWindow::Study:
+      return std::make_unique<frmStudy>(session_, owner_);
     case ChildWindow::Leisure:
-      break;  // not in the game yet: the label opens nothing
+      return std::make_unique<frmJoke>(session_, owner_);
+    case ChildWindow::Browser:
+      break;
   }
-  return nullptr;
+  return std::make_unique<frmBrowser>(session_, owner_);
 }
 
 }  // namespace ormbel::ui

@@ -24,7 +24,7 @@ class WindowOpener {
   void Open(ChildWindow child);
 
  private:
-  // A window built afresh; null for a window the game does not have yet.
+  // The window, built afresh from its design.
   std::unique_ptr<ChildDialog> Create(ChildWindow child);
 
   Session& session_;

@@ -79,6 +79,44 @@ class WindowOpenerTest : public QObject {
     QCOMPARE(opened, QStringLiteral("Netscape 4"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
   }
+
+  void activityLabelsOpenTheirWindows() {
+    App app;
+    app.window.show();
+    QStringList opened;
+    const auto closeTopWindow = [&opened] {
+      QWidget* top = QApplication::activeModalWidget();
+      QVERIFY(top != nullptr);
+      opened << top->windowTitle();
+      top->close();
+    };
+
+    app.s.platform.WaitRunsFull();
+    QTimer::singleShot(0, closeTopWindow);
+    PressAndRelease(app.window.lblMenu(3));
+    QCOMPARE(app.s.platform.waits.back().text,
+             std::string("Подождите, пока загружается список работ:"));
+
+    QTimer::singleShot(0, closeTopWindow);
+    PressAndRelease(app.window.lblMenu(6));
+
+    // The guess game opens over the leisure window, which stays open under it.
+    QTimer::singleShot(0, [&] {
+      QWidget* leisure = QApplication::activeModalWidget();
+      QVERIFY(leisure != nullptr);
+      opened << leisure->windowTitle();
+      app.s.platform.Draw(1);
+      QTimer::singleShot(0, closeTopWindow);
+      PressAndRelease(leisure->findChild<QWidget*>(QStringLiteral("lblMenu7")));
+      QCOMPARE(QApplication::activeModalWidget(), leisure);
+      leisure->close();
+    });
+    PressAndRelease(app.window.lblMenu(4));
+
+    QCOMPARE(opened, (QStringList{QStringLiteral("Работа"), QStringLiteral("Обучение"),
+                                  QStringLiteral("Развлечения"), QStringLiteral("Угадай число")}));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
 };
 
 QTEST_MAIN(WindowOpenerTest)

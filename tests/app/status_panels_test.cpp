@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "activities/activity_tables.h"
 #include "core/frm_main.h"
+#include "internet/connection_offers.h"
+#include "internet/forum_offers.h"
 #include "shops/catalogue.h"
 #include "support/session_fixture.h"
 
@@ -98,6 +101,28 @@ class StatusPanelsTest : public QObject {
                                       main.window.Label3(), main.window.Label5()}) {
             ExpectLinesFit(label);
           }
+        }
+      }
+    }
+  }
+
+  void everyTariffAndModemFitsTheInternetPanel() {
+    for (const auto* list : {&ormbel::DialUpTariffs, &ormbel::LeasedLineTariffs}) {
+      for (const ormbel::ConnectionOffer& tariff : *list) {
+        for (const ormbel::ConnectionOffer& modem : ormbel::Modems) {
+          Loaded main;
+          ormbel::GameState& state = main.s.state;
+          state.TariffName = tariff.name;
+          state.ConnectionKind = list == &ormbel::DialUpTariffs ? 0 : 1;
+          state.TariffPrice = std::stod(tariff.price);
+          state.TariffSpeed = tariff.speed;
+          state.ConnectFee = static_cast<std::int16_t>(tariff.fee);
+          state.ModemName = modem.name;
+          state.ModemSpeed = modem.speed;
+          state.NetCardName = "есть";
+          main.s.game.RefreshStatus();
+          QCOMPARE(main.window.Label5()->font().pixelSize(), 12);
+          ExpectLinesFit(main.window.Label5());
         }
       }
     }

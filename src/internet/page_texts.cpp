@@ -1,5 +1,8 @@
 #include "internet/page_texts.h"
 
+#include "internet/downloads.h"
+#include "internet/forum_offers.h"
+
 namespace ormbel::pages {
 
 constexpr std::string_view DrWebTitle = "DrWeb - антивирус нового поколения";
@@ -160,28 +163,23 @@ constexpr std::array<std::string_view, 3> ForumHeadings = {
 
 namespace {
 
-struct Link {
+// The forum's offers; the base-update links are the downloads' own table.
+struct Offer {
   int number;
-  int page;
   std::string_view caption;
 };
 
-constexpr std::array<Link, LinkNumbers.size()> Links = {{
-    {9, 0, "Обновить антивирусные базы (3 МБ)"},
-    {6, 1, "Обновить антивирусные базы (5 МБ)"},
-    {13, 2, "Обновить антивирусные базы (4 МБ)"},
-    {15, 5, "Обновить антивирусные базы (для Windows - 7 МБ)"},
-    {18, 5, "Обновить антивирусные базы (для DOS - 2 МБ)"},
-    {19, 6, "here"},
-    {23, 7, "Заплатите 1500 тугриков, и через месяц Вы получите 2500."},
-    {25, 7, "Заплатите 1500 тугриков, и получите четвертый уровень опыта."},
-    {27, 7, "Заплатите 2000 тугриков, и получите работу с зарплатой 300."},
+constexpr int ForumPage = 7;
+constexpr std::array<Offer, 3> Offers = {{
+    {ContractOfferLabel, "Заплатите 1500 тугриков, и через месяц Вы получите 2500."},
+    {ExperienceOfferLabel, "Заплатите 1500 тугриков, и получите четвертый уровень опыта."},
+    {JobOfferLabel, "Заплатите 2000 тугриков, и получите работу с зарплатой 300."},
 }};
 
-const Link* FindLink(int labelNumber) {
-  for (const Link& link : Links) {
-    if (link.number == labelNumber) {
-      return &link;
+const Offer* FindOffer(int labelNumber) {
+  for (const Offer& offer : Offers) {
+    if (offer.number == labelNumber) {
+      return &offer;
     }
   }
   return nullptr;
@@ -190,13 +188,18 @@ const Link* FindLink(int labelNumber) {
 }  // namespace
 
 std::string_view LinkCaption(int labelNumber) {
-  const Link* link = FindLink(labelNumber);
-  return link != nullptr ? link->caption : std::string_view();
+  if (const BaseDownloadLink* link = FindBaseDownloadLink(labelNumber)) {
+    return link->caption;
+  }
+  const Offer* offer = FindOffer(labelNumber);
+  return offer != nullptr ? offer->caption : std::string_view();
 }
 
 int LinkPage(int labelNumber) {
-  const Link* link = FindLink(labelNumber);
-  return link != nullptr ? link->page : -1;
+  if (const BaseDownloadLink* link = FindBaseDownloadLink(labelNumber)) {
+    return link->page;
+  }
+  return FindOffer(labelNumber) != nullptr ? ForumPage : -1;
 }
 
 }  // namespace ormbel::pages

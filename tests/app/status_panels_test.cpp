@@ -10,12 +10,10 @@
 #include "internet/connection_offers.h"
 #include "internet/forum_offers.h"
 #include "shops/catalogue.h"
-#include "support/session_fixture.h"
+#include "support/loaded_main_window.h"
 
 using ormbel::HardwareCategory;
 using ormbel::SoftwareCategory;
-using ormbel::testing::TestSession;
-using ormbel::ui::frmMain;
 
 namespace {
 
@@ -37,10 +35,7 @@ std::string WidestName(Category category, const QFont& font) {
   return widest;
 }
 
-struct Loaded {
-  TestSession s;
-  frmMain window{s.game, s.mainWindow};
-};
+using Loaded = ormbel::testing::LoadedMainWindow;
 
 // Fails on every line of the label that does not fit its width in the label's font.
 void ExpectLinesFit(const QLabel* label) {
@@ -59,12 +54,12 @@ class StatusPanelsTest : public QObject {
  private slots:
   void everyDayLineKeepsThePanelFont() {
     Loaded main;
-    main.s.state.AntivirusName = "Norton (Win32)";
-    main.s.state.AntivirusLevel = 3;
-    main.s.state.AntivirusDays = 1000;
-    main.s.state.JobTitle = "Программист в ФБР";
-    main.s.state.Salary = 200;
-    main.s.game.RefreshStatus();
+    main.state.AntivirusName = "Norton (Win32)";
+    main.state.AntivirusLevel = 3;
+    main.state.AntivirusDays = 1000;
+    main.state.JobTitle = "Программист в ФБР";
+    main.state.Salary = 200;
+    main.game.RefreshStatus();
     QCOMPARE(main.window.Label2()->font().pixelSize(), 12);
     QCOMPARE(main.window.Label3()->font().pixelSize(), 13);
     ExpectLinesFit(main.window.Label2());
@@ -81,7 +76,7 @@ class StatusPanelsTest : public QObject {
       for (const double age : days) {
         for (const std::string& title : jobTitles) {
           Loaded main;
-          ormbel::GameState& state = main.s.state;
+          ormbel::GameState& state = main.state;
           const QFont panel = main.window.Label1()->font();
           for (int k = 0; k < ormbel::HardwareCategoryCount; ++k) {
             const auto category = static_cast<HardwareCategory>(k);
@@ -96,7 +91,7 @@ class StatusPanelsTest : public QObject {
           state.JobTitle = title;
           state.Salary = 300;
           state.Experience = 5;
-          main.s.game.RefreshStatus();
+          main.game.RefreshStatus();
           for (const QLabel* label : {main.window.Label1(), main.window.Label2(),
                                       main.window.Label3(), main.window.Label5()}) {
             ExpectLinesFit(label);
@@ -111,7 +106,7 @@ class StatusPanelsTest : public QObject {
       for (const ormbel::ConnectionOffer& tariff : *list) {
         for (const ormbel::ConnectionOffer& modem : ormbel::Modems) {
           Loaded main;
-          ormbel::GameState& state = main.s.state;
+          ormbel::GameState& state = main.state;
           state.TariffName = tariff.name;
           state.ConnectionKind = list == &ormbel::DialUpTariffs ? 0 : 1;
           state.TariffPrice = std::stod(tariff.price);
@@ -120,7 +115,7 @@ class StatusPanelsTest : public QObject {
           state.ModemName = modem.name;
           state.ModemSpeed = modem.speed;
           state.NetCardName = "есть";
-          main.s.game.RefreshStatus();
+          main.game.RefreshStatus();
           QCOMPARE(main.window.Label5()->font().pixelSize(), 12);
           ExpectLinesFit(main.window.Label5());
         }

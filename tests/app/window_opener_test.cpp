@@ -6,21 +6,18 @@
 
 #include "core/command_label.h"
 #include "core/frm_main.h"
+#include "support/loaded_main_window.h"
 #include "support/qt_input.h"
-#include "support/session_fixture.h"
 
+using ormbel::testing::LoadedMainWindow;
 using ormbel::testing::PressAndRelease;
-using ormbel::testing::TestSession;
-using ormbel::ui::frmMain;
 using ormbel::ui::WindowOpener;
 
 namespace {
 
 // The game as main() puts it together, over a scripted platform.
-struct App {
-  TestSession s;
-  frmMain window{s.game, s.mainWindow};
-  WindowOpener opener{s.session, &window};
+struct App : LoadedMainWindow {
+  WindowOpener opener{session, &window};
 };
 
 }  // namespace
@@ -43,23 +40,23 @@ class WindowOpenerTest : public QObject {
     QTimer::singleShot(0, closeTopWindow);
     PressAndRelease(app.window.lblMenu(1));
     QCOMPARE(opened, QStringLiteral("Программы"));
-    QVERIFY(app.s.platform.waits.empty());
+    QVERIFY(app.platform.waits.empty());
 
     opened.clear();
     QTimer::singleShot(0, closeTopWindow);
     PressAndRelease(app.window.lblMenu(2));  // "Интернет", at once
     QCOMPARE(opened, QStringLiteral("Установка соединения"));
-    QVERIFY(app.s.platform.waits.empty());
+    QVERIFY(app.platform.waits.empty());
 
     opened.clear();
-    app.s.platform.WaitRunsFull();
+    app.platform.WaitRunsFull();
     QTimer::singleShot(0, closeTopWindow);
     PressAndRelease(app.window.lblMenu(0));
     QCOMPARE(opened, QStringLiteral("Железо"));
-    QCOMPARE(app.s.platform.waits.back().text, std::string("Идет загрузка прайс-листа:"));
+    QCOMPARE(app.platform.waits.back().text, std::string("Идет загрузка прайс-листа:"));
 
     opened.clear();
-    app.s.platform.WaitCancelled();
+    app.platform.WaitCancelled();
     PressAndRelease(app.window.lblMenu(0));
     QVERIFY(opened.isEmpty());
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
@@ -67,7 +64,7 @@ class WindowOpenerTest : public QObject {
 
   void theBrowserOpensUnderTheInstalledBrowsersName() {
     App app;
-    app.s.state.BrowserName = "Netscape 4";
+    app.state.BrowserName = "Netscape 4";
     QString opened;
     QTimer::singleShot(0, [&opened] {
       QWidget* top = QApplication::activeModalWidget();
@@ -91,10 +88,10 @@ class WindowOpenerTest : public QObject {
       top->close();
     };
 
-    app.s.platform.WaitRunsFull();
+    app.platform.WaitRunsFull();
     QTimer::singleShot(0, closeTopWindow);
     PressAndRelease(app.window.lblMenu(3));
-    QCOMPARE(app.s.platform.waits.back().text,
+    QCOMPARE(app.platform.waits.back().text,
              std::string("Подождите, пока загружается список работ:"));
 
     QTimer::singleShot(0, closeTopWindow);
@@ -105,7 +102,7 @@ class WindowOpenerTest : public QObject {
       QWidget* leisure = QApplication::activeModalWidget();
       QVERIFY(leisure != nullptr);
       opened << leisure->windowTitle();
-      app.s.platform.Draw(1);
+      app.platform.Draw(1);
       QTimer::singleShot(0, closeTopWindow);
       PressAndRelease(leisure->findChild<QWidget*>(QStringLiteral("lblMenu7")));
       QCOMPARE(QApplication::activeModalWidget(), leisure);

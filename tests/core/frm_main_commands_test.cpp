@@ -9,14 +9,11 @@
 #include "core/command_label.h"
 #include "core/frm_about.h"
 #include "core/frm_main.h"
+#include "support/loaded_main_window.h"
 #include "support/qt_input.h"
-#include "support/scripted_platform.h"
 
 using ormbel::BrowserTimersRegistration;
-using ormbel::Game;
-using ormbel::MainWindow;
 using ormbel::testing::PressAndRelease;
-using ormbel::testing::ScriptedPlatform;
 using ormbel::testing::ScriptedTimer;
 using ormbel::ui::frmAbout;
 using ormbel::ui::frmMain;
@@ -24,12 +21,7 @@ using ormbel::ui::frmMain;
 namespace {
 
 // A loaded main window over a scripted platform.
-struct Loaded {
-  ScriptedPlatform platform;
-  Game game{platform};
-  MainWindow rules{game};
-  frmMain window{game, rules};
-
+struct Loaded : ormbel::testing::LoadedMainWindow {
   QAction* Entry(const char* name) {
     return window.mnuMain()->findChild<QAction*>(QString::fromLatin1(name));
   }
@@ -84,8 +76,8 @@ class MainWindowCommandsTest : public QObject {
     Loaded main;
     main.Entry("mnuMainPause")->trigger();
     QVERIFY(main.game.state.IsPaused);
-    QVERIFY(!main.rules.ClockTimer().IsRunning());
-    QVERIFY(!main.rules.RandomEventsTimer().IsRunning());
+    QVERIFY(!main.mainWindow.ClockTimer().IsRunning());
+    QVERIFY(!main.mainWindow.RandomEventsTimer().IsRunning());
 
     // The question takes the release away from the label; "Нет" leaves it released.
     ormbel::ui::CommandLabel* label = main.window.lblMenu(1);
@@ -97,7 +89,7 @@ class MainWindowCommandsTest : public QObject {
     main.platform.Answer(0);
     PressAndRelease(main.window.lblMenu(5));
     QVERIFY(!main.game.state.IsPaused);
-    QVERIFY(main.rules.ClockTimer().IsRunning());
+    QVERIFY(main.mainWindow.ClockTimer().IsRunning());
     QVERIFY(!main.window.mnuMain()->isVisible());
     QCOMPARE(main.platform.messages.size(), std::size_t{2});
     QCOMPARE(main.platform.messages[0].text, std::string("Снять с паузы?"));
@@ -118,7 +110,7 @@ class MainWindowCommandsTest : public QObject {
     QCOMPARE(OpenAboutWindows(), 1);
 
     // The game goes on beside it.
-    static_cast<ScriptedTimer&>(main.rules.ClockTimer()).Fire();
+    static_cast<ScriptedTimer&>(main.mainWindow.ClockTimer()).Fire();
     QCOMPARE(main.window.lblTime()->text(), QStringLiteral("01 : 00"));
 
     QTest::mouseClick(about->lblMenu(7), Qt::LeftButton);
@@ -137,8 +129,8 @@ class MainWindowCommandsTest : public QObject {
     main.platform.Answer(1);
     QVERIFY(!main.window.close());
     QVERIFY(main.window.isVisible());
-    QVERIFY(main.rules.ClockTimer().IsRunning());
-    QVERIFY(main.rules.RandomEventsTimer().IsRunning());
+    QVERIFY(main.mainWindow.ClockTimer().IsRunning());
+    QVERIFY(main.mainWindow.RandomEventsTimer().IsRunning());
     QCOMPARE(main.platform.messages.size(), std::size_t{1});
     QCOMPARE(main.platform.messages[0].text, std::string("Вы уверены в том, что Вы хотите выйти?"));
     QCOMPARE(main.platform.endings, 0);
@@ -154,7 +146,7 @@ class MainWindowCommandsTest : public QObject {
     ScriptedTimer modem(1000, [] {});
     ScriptedTimer disconnect(1000, [] {});
     {
-      BrowserTimersRegistration browser = main.rules.RegisterBrowserTimers(modem, disconnect);
+      BrowserTimersRegistration browser = main.mainWindow.RegisterBrowserTimers(modem, disconnect);
       modem.Start();
       disconnect.Start();
       QEvent activate(QEvent::WindowActivate);
@@ -170,14 +162,14 @@ class MainWindowCommandsTest : public QObject {
 
   void clockAndContractLabelsFollowTheRules() {
     Loaded main;
-    main.rules.StartContract();
+    main.mainWindow.StartContract();
     QVERIFY(!main.window.Label6()->isHidden());
     QCOMPARE(main.window.Label6()->text(), QStringLiteral("ЛД: ост. 30 дней"));
-    static_cast<ScriptedTimer&>(main.rules.ContractTimer()).Fire();
-    static_cast<ScriptedTimer&>(main.rules.ContractTimer()).Fire();
+    static_cast<ScriptedTimer&>(main.mainWindow.ContractTimer()).Fire();
+    static_cast<ScriptedTimer&>(main.mainWindow.ContractTimer()).Fire();
     QCOMPARE(main.window.Label6()->text(), QStringLiteral("ЛД: ост. 29 дней"));
     for (int hour = 0; hour < 10; ++hour) {
-      static_cast<ScriptedTimer&>(main.rules.ClockTimer()).Fire();
+      static_cast<ScriptedTimer&>(main.mainWindow.ClockTimer()).Fire();
     }
     QCOMPARE(main.window.lblTime()->text(), QStringLiteral("10 : 00"));
   }

@@ -1,10 +1,15 @@
-// A tiny game that loses while dialogs are stacked up, ending the real way. The test
-// end_game_test runs it as a child process and reads what it printed and its exit code.
+// A tiny game that loses while dialogs are stacked up, or that the player leaves, ending
+// the real way. The test end_game_test runs it as a child process and reads what it
+// printed and its exit code.
 //
-//   end_game_helper exit-question   the ruin comes while the exit question is open
-//   end_game_helper shop-wait       the ruin comes over a message over the price-list wait
+//   end_game_helper exit-question       the ruin comes while the exit question is open
+//   end_game_helper shop-wait           the ruin comes over a message over the price-list wait
+//   end_game_helper close-main-window   the main window's close is answered "Да"
+//   end_game_helper menu-exit           the popup menu's exit entry is answered "Да"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
@@ -13,6 +18,7 @@
 #include <cstring>
 
 #include "core/command_label.h"
+#include "core/frm_main.h"
 #include "core/frm_message_dialog.h"
 #include "core/game.h"
 #include "core/main_window.h"
@@ -52,6 +58,57 @@ void CloseTheRuinMessage() {
   closer->start(10);
 }
 
+constexpr const char* ExitQuestion = "Вы уверены в том, что Вы хотите выйти?";
+
+// Answers "Да" to the exit question once it is the top dialog, as the player would.
+void AnswerTheExitQuestionYes() {
+  auto* answerer = new QTimer(qApp);
+  QObject::connect(answerer, &QTimer::timeout, [] {
+    auto* dialog = qobject_cast<ormbel::ui::frmMessageDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || dialog->Text1()->toPlainText() != QString::fromUtf8(ExitQuestion)) {
+      return;
+    }
+    if (dialog->windowTitle() != QStringLiteral("Подтверждение") ||
+        dialog->cmd(0)->text() != QStringLiteral("Да")) {
+      Say("not the exit question");
+      std::_Exit(4);
+    }
+    Say("exit question shown");
+    // The click only asks the dialog to close; the game's ending runs once this returns.
+    QTest::mouseClick(dialog->cmd(0), Qt::LeftButton);
+  });
+  answerer->start(10);
+}
+
+// The real main window, shown; leaving it must end the process from inside the question.
+int LeaveTheMainWindow(ormbel::Game& game, ormbel::MainWindow& rules, const char* scenario) {
+  ormbel::ui::frmMain window(game, rules);
+  window.show();
+  AnswerTheExitQuestionYes();
+  if (std::strcmp(scenario, "close-main-window") == 0) {
+    Say("closing the main window");
+    // As the title bar's close button does.
+    window.close();
+    Say("after the close");
+    return 3;
+  }
+  // "Меню", then the entry "•   Выход" clicked in the popup menu.
+  QMenu* menu = window.mnuMain();
+  QObject::connect(menu, &QMenu::aboutToShow, [menu] {
+    QTimer::singleShot(0, [menu] {
+      auto* exit = menu->findChild<QAction*>(QStringLiteral("mnuMainExit"));
+      Say("choosing the exit entry");
+      QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(exit).center());
+      Say("after the exit entry");
+    });
+  });
+  QTest::mousePress(window.lblMenu(ormbel::MenuPopup), Qt::LeftButton);
+  QTest::mouseRelease(window.lblMenu(ormbel::MenuPopup), Qt::LeftButton);
+  QApplication::exec();
+  Say("after the event loop");
+  return 3;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -89,6 +146,9 @@ int main(int argc, char* argv[]) {
     rules.MainMenuCommand(ormbel::MenuHardware);
     Say("after the price-list wait");
     return 3;
+  }
+  if (std::strcmp(argv[1], "close-main-window") == 0 || std::strcmp(argv[1], "menu-exit") == 0) {
+    return LeaveTheMainWindow(game, rules, argv[1]);
   }
   return 2;
 }

@@ -2,12 +2,12 @@
 #include <QtTest>
 
 // Ending the game in the real application: the process ends at once, from under stacked
-// dialogs, and nothing of the interrupted commands runs on.
+// dialogs or from the confirmed exit, and nothing of the interrupted commands runs on.
 class EndGameTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void ruinUnderStackedDialogsEndsTheProcessAtOnce_data() {
+  void endingTheGameEndsTheProcessAtOnce_data() {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("exit question")
@@ -17,9 +17,17 @@ class EndGameTest : public QObject {
         << QStringLiteral("shop-wait")
         << QStringList{QStringLiteral("message over the wait"), QStringLiteral("ruin coming"),
                        QStringLiteral("ruin shown")};
+    QTest::newRow("main window closed, answered yes")
+        << QStringLiteral("close-main-window")
+        << QStringList{QStringLiteral("closing the main window"),
+                       QStringLiteral("exit question shown")};
+    QTest::newRow("exit entry of the popup menu, answered yes")
+        << QStringLiteral("menu-exit")
+        << QStringList{QStringLiteral("choosing the exit entry"),
+                       QStringLiteral("exit question shown")};
   }
 
-  void ruinUnderStackedDialogsEndsTheProcessAtOnce() {
+  void endingTheGameEndsTheProcessAtOnce() {
     QFETCH(QString, scenario);
     QFETCH(QStringList, expected);
 
@@ -30,7 +38,7 @@ class EndGameTest : public QObject {
     const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
     QCOMPARE(helper.exitCode(), 0);
-    // Everything up to the closed end message happened, and nothing after it.
+    // Everything up to the answered end message or exit question happened, and nothing after it.
     QCOMPARE(lines, expected);
   }
 };

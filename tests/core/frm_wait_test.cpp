@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "core/command_label.h"
+#include "core/frm_message_dialog.h"
 #include "core/ui_style.h"
 
+using ormbel::ui::frmMessageDialog;
 using ormbel::ui::frmWait;
 using ormbel::ui::Px;
 
@@ -84,6 +88,71 @@ class WaitTest : public QObject {
     });
     QCOMPARE(frmWait::Show("x", 10000, "c"), true);
     QVERIFY(timerRan);
+  }
+
+  // A breakdown message may open over a wait: the wait's own timer goes on firing in the
+  // message's event loop, the bar runs full there, and the wait reports a full run once the
+  // message has been answered.
+  void barRunsFullUnderAMessageAndTheWaitReportsIt() {
+    QPointer<frmWait> wait;
+    QStringList events;
+    bool timerRanUnderTheMessage = false;
+    int answer = -1;
+    int passes = 0;
+
+    // Watches, one pass of the message's event loop at a time, until the bar has run full
+    // under the open message; then answers the message.
+    std::function<void()> watch = [&] {
+      auto* message = qobject_cast<frmMessageDialog*>(QApplication::activeModalWidget());
+      if (wait != nullptr && wait->isVisible() && ++passes < 10000) {
+        QTimer::singleShot(0, watch);
+        return;
+      }
+      if (wait != nullptr && !wait->isVisible()) {
+        events << QStringLiteral("bar full");
+        if (wait->shaMove()->width() == Px(44 + 176 * 25)) {
+          events << QStringLiteral("bar at its full width");
+        }
+      }
+      if (message != nullptr) {
+        events << QStringLiteral("message still open");
+        QTest::mouseClick(message->cmd(0), Qt::LeftButton);
+      }
+    };
+
+    QTimer::singleShot(0, [&] {
+      wait = qobject_cast<frmWait*>(QApplication::activeModalWidget());
+      if (wait == nullptr) {
+        return;
+      }
+      events << QStringLiteral("wait open");
+      QTimer::singleShot(0, [&] {
+        // Inside the message's event loop: from here on the wait's timer ticks at every
+        // pass, so every tick of this wait happens under the message.
+        timerRanUnderTheMessage = wait->Timer1().isActive();
+        wait->Timer1().setInterval(0);
+        watch();
+      });
+      answer = frmMessageDialog::Show("Сломался модем", ormbel::ButtonsClose, "");
+      events << QStringLiteral("message answered");
+      if (wait != nullptr && wait->Tag() == QStringLiteral("1")) {
+        events << QStringLiteral("tag 1");
+      }
+      // A wait that did not run full would hang the test: end it here, as a failure.
+      if (wait != nullptr && wait->isVisible()) {
+        QTest::mouseClick(wait->CancelLabel(), Qt::LeftButton);
+      }
+    });
+
+    const bool ranFull = frmWait::Show("Идет загрузка прайс-листа:", 10000, "Подождите...");
+
+    QVERIFY(timerRanUnderTheMessage);
+    QCOMPARE(events, (QStringList{QStringLiteral("wait open"), QStringLiteral("bar full"),
+                                  QStringLiteral("bar at its full width"),
+                                  QStringLiteral("message still open"),
+                                  QStringLiteral("message answered"), QStringLiteral("tag 1")}));
+    QCOMPARE(answer, 0);
+    QVERIFY(ranFull);
   }
 
   void everyWaitStartsWithAShortBar() {

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "core/command_label.h"
+#include "core/item_list_box.h"
 
 namespace ormbel::ui {
 
@@ -23,9 +24,26 @@ CommandLabel* ChildDialog::AddCommandLabel(int index, const QString& caption, co
   label->setObjectName(QStringLiteral("lblMenu%1").arg(index));
   label->setGeometry(geometry);
   label->setToolTip(toolTip);
-  connect(label, &CommandLabel::released, this,
-          [this, command = std::move(command)] { Run(command); });
+  if (!releasedLookAfterCommand_) {
+    connect(label, &CommandLabel::released, this,
+            [this, command = std::move(command)] { Run(command); });
+    return label;
+  }
+  label->KeepPressedLookOnRelease();
+  connect(label, &CommandLabel::released, this, [this, label, command = std::move(command)] {
+    QPointer<ChildDialog> self(this);
+    Run(command);
+    // A window that the command closed is left as it is.
+    if (self && !self->closed_) {
+      label->SetReleasedLook();
+    }
+  });
   return label;
+}
+
+void ChildDialog::OnRowChosen(ItemListBox* list, std::function<void(int)> select) {
+  connect(list, &ItemListBox::rowChosen, this,
+          [this, select = std::move(select)](int row) { Run([&select, row] { select(row); }); });
 }
 
 void ChildDialog::Run(const std::function<void()>& command) {

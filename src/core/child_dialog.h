@@ -15,6 +15,7 @@ class QRect;
 namespace ormbel::ui {
 
 class CommandLabel;
+class ItemListBox;
 
 // The base of every modal child window: a fixed client size given in twips, centred,
 // black, with only the title bar's close button, which closes the window as its own
@@ -34,6 +35,14 @@ class ChildDialog : public QDialog {
   CommandLabel* AddCommandLabel(int index, const QString& caption, const QRect& geometry,
                                 std::function<void()> command, quint32 fore = Green,
                                 const QString& toolTip = {});
+
+  // The one way a window learns of a row the player chose in its list box: the rules select
+  // the row, then the window redraws, as after a command.
+  void OnRowChosen(ItemListBox* list, std::function<void(int)> select);
+
+  // From now on the command labels this window adds keep their pressed look while their
+  // command runs, waits included, and get the released look back afterwards.
+  void ReleasedLookAfterCommand() { releasedLookAfterCommand_ = true; }
 
   // Runs a command that may show messages and waits with event loops of their own, then
   // redraws, unless the window was closed meanwhile.
@@ -57,6 +66,7 @@ class ChildDialog : public QDialog {
  private:
   std::optional<ChildWindow> leadsOn_;
   bool closed_ = false;
+  bool releasedLookAfterCommand_ = false;
 };
 
 }  // namespace ormbel::ui

@@ -32,7 +32,7 @@ void CommandLabel::mousePressEvent(QMouseEvent* event) {
 void CommandLabel::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
   const bool over = rect().contains(event->position().toPoint());
-  if (look_ == Look::Pressable) {
+  if (look_ == Look::Pressable && releasedLookFirst_) {
     SetReleasedLook();
   }
   // A command may close the window that holds this label.

@@ -7,7 +7,7 @@
 namespace ormbel::ui {
 
 // A label that works as a button: pressed, it turns yellow on grey whatever mouse button
-// holds it; released, it takes its own colours back and reports the release. Labels
+// holds it; released, it takes its own colours back, then reports the release. Labels
 // without the pressed look (links, the About window's close label) report a plain click.
 class CommandLabel : public QLabel {
   Q_OBJECT
@@ -20,6 +20,9 @@ class CommandLabel : public QLabel {
 
   void SetPressedLook();
   void SetReleasedLook();
+  // The label keeps its pressed look through the release; its window gives the released
+  // look back itself once the command has run.
+  void KeepPressedLookOnRelease() { releasedLookFirst_ = false; }
   quint32 Fore() const { return fore_; }
 
  signals:
@@ -35,6 +38,7 @@ class CommandLabel : public QLabel {
  private:
   quint32 fore_;
   Look look_;
+  bool releasedLookFirst_ = true;
 };
 
 }  // namespace ormbel::ui

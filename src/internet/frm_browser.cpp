@@ -57,6 +57,8 @@ frmBrowser::frmBrowser(Session& session, QWidget* parent)
   PaintTransparent(lblMoney_, MoneyFore);
   lblMoney_->setGeometry(TwipRect(3840, 210, 2520, 495));
 
+  // ">>" stays pressed while its page loads.
+  ReleasedLookAfterCommand();
   const auto command = [this](int index) { return [this, index] { browser_.Command(index); }; };
   goOffline_ = AddCommandLabel(Browser::GoOfflineLabel, QStringLiteral("Отключиться"),
                                TwipRect(8085, 210, 1905, 330), command(Browser::GoOfflineLabel),

@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "core/command_label.h"
+#include "core/item_list_box.h"
 #include "core/list_widgets.h"
 
 namespace ormbel::ui {
@@ -44,13 +45,8 @@ frmConnection::frmConnection(Session& session, QWidget* parent)
   auto* frame = DottedFrame(this, TwipRect(2100, 105, 3690, 3330));
   frame->setObjectName(QStringLiteral("Shape2"));
 
-  lst_ = new QListWidget(this);
-  lst_->setObjectName(QStringLiteral("lst"));
+  lst_ = new ItemListBox(this);
   lst_->setGeometry(TwipRect(2205, 210, 3480, 2130));
-  lst_->setFont(Arial(12));
-  lst_->setSelectionMode(QAbstractItemView::SingleSelection);
-  lst_->setStyleSheet(QStringLiteral("QListWidget { color: %1; background-color: %2; }")
-                          .arg(ColourName(Yellow), ColourName(DarkGrey)));
   // Holds the prices and fees row for row beside lst; the player never sees it.
   lstCost_ = new QListWidget(this);
   lstCost_->setObjectName(QStringLiteral("lstCost"));
@@ -95,18 +91,7 @@ frmConnection::frmConnection(Session& session, QWidget* parent)
   }
   lblMenu(ConnectionSetup::BuyOrJoinLabel)->setWordWrap(true);
 
-  // A click on a row, also on the row already highlighted, shows its figures again.
-  connect(lst_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) {
-      Run([this, row] { setup_.SelectRow(row); });
-    }
-  });
-  connect(lst_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    const int row = lst_->row(item);
-    if (row >= 0) {
-      Run([this, row] { setup_.SelectRow(row); });
-    }
-  });
+  OnRowChosen(lst_, [this](int row) { setup_.SelectRow(row); });
   setup_.SetCloseHandler([this] { close(); });
   setup_.SetOnlineHandler([this] { CloseAndLeadOn(ChildWindow::Browser); });
   Render();

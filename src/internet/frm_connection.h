@@ -12,6 +12,7 @@ class QListWidget;
 namespace ormbel::ui {
 
 class CommandLabel;
+class ItemListBox;
 
 // The connection window: list choices, purchases, "Подключиться!" and "Вернуться" in a column
 // on the left; on the right the offers of the chosen list in a dotted frame, the figures of
@@ -28,7 +29,7 @@ class frmConnection : public ChildDialog {
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
   QLabel* Label3() const { return label3_; }
-  QListWidget* lst() const { return lst_; }
+  ItemListBox* lst() const { return lst_; }
   QListWidget* lstCost() const { return lstCost_; }
   const ConnectionSetup& Rules() const { return setup_; }
 
@@ -40,7 +41,7 @@ class frmConnection : public ChildDialog {
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* label3_ = nullptr;
-  QListWidget* lst_ = nullptr;
+  ItemListBox* lst_ = nullptr;
   QListWidget* lstCost_ = nullptr;
   int shownRevision_ = -1;
 };

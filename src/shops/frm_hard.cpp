@@ -4,6 +4,7 @@
 #include <QListWidget>
 
 #include "core/command_label.h"
+#include "core/item_list_box.h"
 #include "core/list_widgets.h"
 #include "shops/shop_widgets.h"
 
@@ -34,11 +35,7 @@ frmHard::frmHard(Session& session, QWidget* parent)
       AddCommandLabel(HardwareShop::CloseLabel, QStringLiteral("Вернуться"), ShopLabelPlace(3465),
                       command(HardwareShop::CloseLabel), Green, QStringLiteral("Закрыть окно"));
 
-  connect(lst_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) {
-      Run([this, row] { shop_.SelectRow(row); });
-    }
-  });
+  OnRowChosen(lst_, [this](int row) { shop_.SelectRow(row); });
   shop_.SetCloseHandler([this] { close(); });
   Render();
 }

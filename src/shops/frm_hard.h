@@ -12,6 +12,7 @@ class QListWidget;
 namespace ormbel::ui {
 
 class CommandLabel;
+class ItemListBox;
 
 // The hardware shop window: six category labels, the price and level of the highlighted
 // part, "Купить!" and "Вернуться" on the left, the parts of the shown category on the right.
@@ -26,7 +27,7 @@ class frmHard : public ChildDialog {
   CommandLabel* lblMenu(int index) const { return lblMenu_.at(static_cast<std::size_t>(index)); }
   QLabel* Label1() const { return label1_; }
   QLabel* Label2() const { return label2_; }
-  QListWidget* lst() const { return lst_; }
+  ItemListBox* lst() const { return lst_; }
   QListWidget* lstCost() const { return lstCost_; }
   const HardwareShop& Rules() const { return shop_; }
 
@@ -37,7 +38,7 @@ class frmHard : public ChildDialog {
   std::array<CommandLabel*, LabelCount> lblMenu_{};
   QLabel* label1_ = nullptr;
   QLabel* label2_ = nullptr;
-  QListWidget* lst_ = nullptr;
+  ItemListBox* lst_ = nullptr;
   QListWidget* lstCost_ = nullptr;
   int shownRevision_ = -1;
 };

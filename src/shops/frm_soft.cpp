@@ -1,9 +1,9 @@
 #include "shops/frm_soft.h"
 
 #include <QLabel>
-#include <QListWidget>
 
 #include "core/command_label.h"
+#include "core/item_list_box.h"
 #include "core/list_widgets.h"
 #include "shops/shop_widgets.h"
 
@@ -29,11 +29,7 @@ frmSoft::frmSoft(Session& session, QWidget* parent)
       SoftwareInstaller::CloseLabel, QStringLiteral("Вернуться"), ShopLabelPlace(3465),
       command(SoftwareInstaller::CloseLabel), Green, QStringLiteral("Закрыть окно"));
 
-  connect(lst_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) {
-      Run([this, row] { installer_.SelectRow(row); });
-    }
-  });
+  OnRowChosen(lst_, [this](int row) { installer_.SelectRow(row); });
   installer_.SetCloseHandler([this] { close(); });
   Render();
 }

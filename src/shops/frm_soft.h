@@ -7,11 +7,11 @@
 #include "shops/software_installer.h"
 
 class QLabel;
-class QListWidget;
 
 namespace ormbel::ui {
 
 class CommandLabel;
+class ItemListBox;
 
 // The software installer window: five category labels, the required level of the
 // highlighted item, "Установить!" and "Вернуться" on the left, the items of the shown
@@ -26,7 +26,7 @@ class frmSoft : public ChildDialog {
   static constexpr int LabelCount = 8;
   CommandLabel* lblMenu(int index) const { return lblMenu_.at(static_cast<std::size_t>(index)); }
   QLabel* Label1() const { return label1_; }
-  QListWidget* lst() const { return lst_; }
+  ItemListBox* lst() const { return lst_; }
   const SoftwareInstaller& Rules() const { return installer_; }
 
  private:
@@ -35,7 +35,7 @@ class frmSoft : public ChildDialog {
   SoftwareInstaller installer_;
   std::array<CommandLabel*, LabelCount> lblMenu_{};
   QLabel* label1_ = nullptr;
-  QListWidget* lst_ = nullptr;
+  ItemListBox* lst_ = nullptr;
   int shownRevision_ = -1;
 };
 

@@ -1,8 +1,8 @@
 #include "shops/shop_widgets.h"
 
 #include <QLabel>
-#include <QListWidget>
 
+#include "core/item_list_box.h"
 #include "core/ui_style.h"
 
 namespace ormbel::ui {
@@ -31,16 +31,11 @@ void SetFigureText(QLabel* label, const std::string& text) {
   }
 }
 
-QListWidget* ShopListBox(QWidget* parent) {
+ItemListBox* ShopListBox(QWidget* parent) {
   auto* frame = DottedFrame(parent, TwipRect(2100, 105, 3690, 3690));
   frame->setObjectName(QStringLiteral("Shape2"));
-  auto* lst = new QListWidget(parent);
-  lst->setObjectName(QStringLiteral("lst"));
+  auto* lst = new ItemListBox(parent);
   lst->setGeometry(TwipRect(2205, 210, 3480, 3465));
-  lst->setFont(Arial(12));
-  lst->setSelectionMode(QAbstractItemView::SingleSelection);
-  lst->setStyleSheet(QStringLiteral("QListWidget { color: %1; background-color: %2; }")
-                         .arg(ColourName(Yellow), ColourName(DarkGrey)));
   return lst;
 }
 

@@ -6,10 +6,11 @@
 #include <string>
 
 class QLabel;
-class QListWidget;
 class QWidget;
 
 namespace ormbel::ui {
+
+class ItemListBox;
 
 // What the hardware shop and the software installer look alike in: a column of command
 // labels on the left, two figure labels, and the item list in its dotted frame on the right.
@@ -23,6 +24,6 @@ QLabel* ShopFigureLabel(QWidget* parent, const char* name, const QString& text, 
 void SetFigureText(QLabel* label, const std::string& text);
 
 // The list lst with its frame Shape2.
-QListWidget* ShopListBox(QWidget* parent);
+ItemListBox* ShopListBox(QWidget* parent);
 
 }  // namespace ormbel::ui

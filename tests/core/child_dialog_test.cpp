@@ -8,6 +8,7 @@
 #include "support/qt_input.h"
 
 using ormbel::ChildWindow;
+using ormbel::testing::CornerColour;
 using ormbel::testing::PressAndRelease;
 using ormbel::ui::ChildDialog;
 using ormbel::ui::CommandLabel;
@@ -18,7 +19,13 @@ namespace {
 // A child window with one command whose body the test chooses.
 class Probe : public ChildDialog {
  public:
-  Probe() : ChildDialog(QStringLiteral("Проба"), 3000, 1500, nullptr) {
+  enum class ReleasedLook { BeforeCommand, AfterCommand };
+
+  explicit Probe(ReleasedLook look = ReleasedLook::BeforeCommand)
+      : ChildDialog(QStringLiteral("Проба"), 3000, 1500, nullptr) {
+    if (look == ReleasedLook::AfterCommand) {
+      ReleasedLookAfterCommand();
+    }
     label = AddCommandLabel(
         3, QStringLiteral("Команда"), TwipRect(105, 105, 1500, 285), [this] { command(); },
         ormbel::ui::ActionFore, QStringLiteral("Подсказка"));
@@ -68,6 +75,28 @@ class ChildDialogTest : public QObject {
     }
     QCOMPARE(runs, 3);
     QCOMPARE(window.renders, 3);
+  }
+
+  void theReleasedLookComesBackBeforeOrAfterTheCommandAsTheWindowAsks() {
+    const QColor pressed = ormbel::ui::Colour(ormbel::ui::Grey);
+    const QColor released = ormbel::ui::Colour(ormbel::ui::DarkGrey);
+    for (const auto look :
+         {Probe::ReleasedLook::BeforeCommand, Probe::ReleasedLook::AfterCommand}) {
+      Probe window(look);
+      window.show();
+      QColor during;
+      window.command = [&] { during = CornerColour(window.label); };
+      PressAndRelease(window.label, Qt::RightButton);
+      QCOMPARE(during, look == Probe::ReleasedLook::AfterCommand ? pressed : released);
+      QCOMPARE(CornerColour(window.label), released);
+    }
+
+    // A command that closes its window leaves the closed window's label alone.
+    Probe window(Probe::ReleasedLook::AfterCommand);
+    window.show();
+    window.command = [&] { window.close(); };
+    PressAndRelease(window.label);
+    QCOMPARE(CornerColour(window.label), pressed);
   }
 
   void aCommandThatClosesTheWindowIsNotFollowedByARedraw() {

@@ -13,6 +13,7 @@
 #include "support/session_fixture.h"
 
 using ormbel::PageCount;
+using ormbel::testing::CornerColour;
 using ormbel::testing::PressAndRelease;
 using ormbel::testing::ScriptedTimer;
 using ormbel::testing::TestSession;
@@ -29,6 +30,9 @@ struct Connected {
   }
   TestSession s;
 };
+
+const QColor Pressed = ormbel::ui::Colour(ormbel::ui::Grey);
+const QColor Released = ormbel::ui::Colour(ormbel::ui::DarkGrey);
 
 int RowOf(const frmBrowser& window, int page) {
   return window.lstSites()->findText(
@@ -110,15 +114,22 @@ class BrowserWindowTest : public QObject {
 
     PressAndRelease(window.lblMenu(0));  // nothing chosen
     QVERIFY(c.s.platform.waits.empty());
-    QVERIFY(window.lblMenu(0)->styleSheet().contains(QStringLiteral("#00ff00")));
+    QCOMPARE(CornerColour(window.lblMenu(0)), Released);
 
     for (const int page : {6, 2}) {
       window.lstSites()->setCurrentIndex(RowOf(window, page));
       int shownDuringWait = 0;
       int dummy = -1;
-      c.s.platform.WaitRunsFull([&] { shownDuringWait = VisiblePages(window, &dummy); });
+      QColor lookDuringWait;
+      c.s.platform.WaitRunsFull([&] {
+        shownDuringWait = VisiblePages(window, &dummy);
+        lookDuringWait = CornerColour(window.lblMenu(0));
+      });
       PressAndRelease(window.lblMenu(0), Qt::RightButton);
       QCOMPARE(shownDuringWait, 0);
+      // ">>" stays pressed while the page loads and is released once it is shown.
+      QCOMPARE(lookDuringWait, Pressed);
+      QCOMPARE(CornerColour(window.lblMenu(0)), Released);
       int shown = -1;
       QCOMPARE(VisiblePages(window, &shown), 1);
       QCOMPARE(shown, page);
@@ -126,7 +137,10 @@ class BrowserWindowTest : public QObject {
     QCOMPARE(c.s.platform.waits.size(), std::size_t{2});
     QCOMPARE(c.s.platform.waits[0].caption, std::string("Netscape 4"));
     QCOMPARE(window.Label8()->text(), QStringLiteral("Закачано мегобайт: 4"));
-    QVERIFY(window.lblMenu(0)->styleSheet().contains(QStringLiteral("#00ff00")));
+
+    c.s.platform.WaitCancelled();
+    PressAndRelease(window.lblMenu(0));
+    QCOMPARE(CornerColour(window.lblMenu(0)), Released);
   }
 
   void ticksRedrawTheMetersAtOnce() {

@@ -6,23 +6,20 @@
 #include <QtTest>
 
 #include "core/command_label.h"
+#include "core/item_list_box.h"
 #include "core/ui_style.h"
 #include "support/qt_input.h"
 #include "support/session_fixture.h"
 
 using ormbel::ChildWindow;
+using ormbel::testing::ClickRow;
+using ormbel::testing::CornerColour;
 using ormbel::testing::PressAndRelease;
 using ormbel::testing::TestSession;
 using ormbel::ui::frmConnection;
 using ormbel::ui::TwipRect;
 
 namespace {
-
-// Clicks a row of a list as the player does.
-void ClickRow(QListWidget* list, int row) {
-  const QRect place = list->visualItemRect(list->item(row));
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
-}
 
 void Equip(TestSession& s, std::int16_t kind) {
   s.state.TariffName = kind == 0 ? "Модемное соед. (300 m)" : "Выделенное соед. (1 v)";
@@ -143,15 +140,58 @@ class ConnectionWindowTest : public QObject {
 
     PressAndRelease(window.lblMenu(0));
     QCOMPARE(window.lst()->item(3)->text(), QStringLiteral("Модемное соед. (2400 m)"));
-    window.lst()->setCurrentRow(3);  // as the keyboard does
+    ClickRow(window.lst(), 2);
+    QTest::keyClick(window.lst(), Qt::Key_Down);
+    QCOMPARE(window.lst()->currentRow(), 3);
     QCOMPARE(window.Label3()->text(), QStringLiteral("Скорость: 2400"));
     QCOMPARE(window.Label2()->text(), QStringLiteral("Тариф: 5 т./час"));
     QCOMPARE(window.Label1()->text(), QStringLiteral("Подключ. 0 т."));
+    QTest::keyClick(window.lst(), Qt::Key_Up);
+    QCOMPARE(window.Label3()->text(), QStringLiteral("Скорость: 1200"));
+  }
+
+  // When a message over the window closes, the desktop gives the focus back to the list,
+  // which then makes its first row current without selecting it. The player chose nothing.
+  void theListGettingTheFocusBackChoosesNoRow() {
+    TestSession s;
+    frmConnection window(s.session);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    PressAndRelease(window.lblMenu(2));
+    ClickRow(window.lst(), 0);
+    PressAndRelease(window.lblMenu(2));
+    PressAndRelease(window.lblMenu(0));
+    QCOMPARE(s.platform.MessageTexts(), std::vector<std::string>{"Купите сначала модем!!"});
+    s.platform.ClearShown();
+
+    window.lst()->clearFocus();
+    window.lst()->setFocus(Qt::ActiveWindowFocusReason);
+    QVERIFY(window.lst()->hasFocus());
+    QCOMPARE(window.lst()->currentRow(), 0);  // the desktop's doing
+    QVERIFY(window.lst()->selectedItems().isEmpty());
+    QCOMPARE(window.Label3()->text(), QStringLiteral("Скорость: 0"));
+    QCOMPARE(window.Label2()->text(), QStringLiteral("Тариф: 0"));
+    QCOMPARE(window.Label1()->text(), QStringLiteral("Подключ.: 0"));
+
+    PressAndRelease(window.lblMenu(6));
+    QCOMPARE(s.state.Money, 400.0);
+    QCOMPARE(s.state.ModemName, std::string("нет"));
+    QVERIFY(s.platform.messages.empty());
+
+    // The player's own choice still counts, the highlighted row included.
+    QTest::keyClick(window.lst(), Qt::Key_Down);
+    QCOMPARE(window.Label2()->text(), QStringLiteral("Цена: 30 т."));
+    PressAndRelease(window.lblMenu(0));
+    ClickRow(window.lst(), 0);
+    QCOMPARE(window.Label2()->text(), QStringLiteral("Цена: 30 т."));
   }
 
   void networkCardIsAskedForAndOpensTheLeasedLines() {
     TestSession s;
     frmConnection window(s.session);
+    window.show();
     s.platform.Answer(0);
     PressAndRelease(window.lblMenu(3));
     QCOMPARE(s.platform.messages.at(0).caption, std::string("Подтверждение"));
@@ -159,7 +199,7 @@ class ConnectionWindowTest : public QObject {
     QCOMPARE(s.state.Money, 320.0);
 
     PressAndRelease(window.lblMenu(1));
-    window.lst()->setCurrentRow(6);
+    ClickRow(window.lst(), 6);
     QCOMPARE(window.Label2()->text(), QStringLiteral("Тариф: 9 т./МБ"));
     QCOMPARE(window.Label1()->text(), QStringLiteral("Подключ. 450 т."));
     PressAndRelease(window.lblMenu(6));
@@ -174,8 +214,11 @@ class ConnectionWindowTest : public QObject {
     window.show();
     Equip(s, 0);
 
-    s.platform.WaitRunsFull().Draw(5);
+    // Here the label is released before its command runs: it looks released during the wait.
+    QColor lookDuringWait;
+    s.platform.WaitRunsFull([&] { lookDuringWait = CornerColour(window.lblMenu(5)); }).Draw(5);
     PressAndRelease(window.lblMenu(5));
+    QCOMPARE(lookDuringWait, ormbel::ui::Colour(ormbel::ui::DarkGrey));
     QCOMPARE(s.platform.MessageTexts(), std::vector<std::string>{"Произошла ошибка связи."});
     QVERIFY(window.isVisible());
     QVERIFY(!window.LeadsOn().has_value());

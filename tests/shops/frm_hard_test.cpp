@@ -5,11 +5,13 @@
 #include <QtTest>
 
 #include "core/command_label.h"
+#include "core/item_list_box.h"
 #include "core/ui_style.h"
 #include "support/qt_input.h"
 #include "support/session_fixture.h"
 
 using ormbel::Game;
+using ormbel::testing::ClickRow;
 using ormbel::testing::PressAndRelease;
 using ormbel::testing::TestSession;
 using ormbel::ui::frmHard;
@@ -56,6 +58,7 @@ class HardShopWindowTest : public QObject {
   void categoryReleaseFillsTheListAndShowsRowZero() {
     TestSession s;
     frmHard window(s.session);
+    window.show();
 
     PressAndRelease(window.lblMenu(0), Qt::RightButton);
     QCOMPARE(window.lst()->count(), 10);
@@ -67,18 +70,22 @@ class HardShopWindowTest : public QObject {
     QCOMPARE(window.Label2()->text(), QStringLiteral("Цена: 100"));
     QVERIFY(window.lblMenu(0)->styleSheet().contains(QStringLiteral("#00ff00")));
 
-    window.lst()->setCurrentRow(9);  // as the player's click does
+    ClickRow(window.lst(), 9);
     QCOMPARE(window.Label1()->text(), QStringLiteral("Технологии: 10"));
     QCOMPARE(window.Label2()->text(), QStringLiteral("Цена: 20000"));
     QCOMPARE(window.Rules().SelectedPrice(), 20000);
+    QTest::keyClick(window.lst(), Qt::Key_Up);
+    QCOMPARE(window.Label1()->text(), QStringLiteral("Технологии: 9"));
+    QCOMPARE(window.Rules().SelectedPrice(), window.lstCost()->item(8)->text().toInt());
   }
 
   void buyKeepsTheCategoryAndTheRow() {
     TestSession s;
     frmHard window(s.session);
 
+    window.show();
     PressAndRelease(window.lblMenu(4));  // "Монитор"
-    window.lst()->setCurrentRow(1);
+    QTest::keyClick(window.lst(), Qt::Key_Down);
     PressAndRelease(window.lblMenu(6));
     QCOMPARE(s.platform.MessageTexts(), std::vector<std::string>{"Спасибо за покупку!"});
     QCOMPARE(s.platform.messages[0].caption, std::string("640x480"));

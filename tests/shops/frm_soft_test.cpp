@@ -5,12 +5,14 @@
 #include <QtTest>
 
 #include "core/command_label.h"
+#include "core/item_list_box.h"
 #include "core/ui_style.h"
 #include "shops/catalogue.h"
 #include "support/qt_input.h"
 #include "support/session_fixture.h"
 
 using ormbel::Game;
+using ormbel::testing::ClickRow;
 using ormbel::testing::PressAndRelease;
 using ormbel::testing::TestSession;
 using ormbel::ui::frmSoft;
@@ -57,13 +59,16 @@ class SoftShopWindowTest : public QObject {
     TestSession s;
     frmSoft window(s.session);
 
+    window.show();
     PressAndRelease(window.lblMenu(2));
     QCOMPARE(window.lst()->count(), 11);
     QCOMPARE(window.lst()->item(3)->text(), QStringLiteral("C "));
     QCOMPARE(window.lst()->currentRow(), 0);
     QCOMPARE(window.Label1()->text(), QStringLiteral("Технологии: 1"));
-    window.lst()->setCurrentRow(10);
+    ClickRow(window.lst(), 10);
     QCOMPARE(window.Label1()->text(), QStringLiteral("Технологии: 10"));
+    QTest::keyClick(window.lst(), Qt::Key_Home);
+    QCOMPARE(window.Label1()->text(), QStringLiteral("Технологии: 1"));
   }
 
   void installKeepsTheCategoryAndTheRow() {
@@ -73,8 +78,9 @@ class SoftShopWindowTest : public QObject {
     }
     frmSoft window(s.session);
 
+    window.show();
     PressAndRelease(window.lblMenu(0));
-    window.lst()->setCurrentRow(10);  // "ASP Linux"
+    ClickRow(window.lst(), 10);  // "ASP Linux"
     s.platform.Answer(0).WaitRunsFull().Draw(3);
     PressAndRelease(window.lblMenu(6));
     QCOMPARE(s.game.state.OsName, std::string("ASP Linux"));

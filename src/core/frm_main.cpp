@@ -111,10 +111,9 @@ void frmMain::BuildMenuLabels() {
 
 void frmMain::BuildStatusPanels() {
   // Left column: the person panel and the clock in one frame, the contract countdown below.
+  // The person panel is as wide as the menu labels and the clock, so the column lines up.
   DottedFrame(this, TwipRect(105, 2490, 2325, 2550));
-  // The panels reach almost to their frames, so that the longest lines keep the panel's
-  // font; see ShowPanelText for what is longer still.
-  label3_ = PanelLabel(this, "Label3", TwipRect(150, 2595, 2235, 1800), 9.75);
+  label3_ = PanelLabel(this, "Label3", TwipRect(210, 2595, 2115, 1800), 9.75);
   lblTime_ = new QLabel(QStringLiteral("00 : 00"), this);
   lblTime_->setObjectName(QStringLiteral("lblTime"));
   lblTime_->setGeometry(TwipRect(210, 4440, 2115, 495));
@@ -129,7 +128,9 @@ void frmMain::BuildStatusPanels() {
   PaintTransparent(label6_, Green);
   label6_->hide();
 
-  // Right column: hardware, software and Internet panels, the mood line at the foot.
+  // Right column: hardware, software and Internet panels, the mood line at the foot. These
+  // panels reach almost to their frames, so that the longest lines keep the panel's font;
+  // see ShowPanelText for what is longer still.
   DottedFrame(this, TwipRect(2535, 105, 3990, 1785));
   label1_ = PanelLabel(this, "Label1", TwipRect(2580, 210, 3900, 1575), 9);
   DottedFrame(this, TwipRect(2535, 1995, 3990, 1575));

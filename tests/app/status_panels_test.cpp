@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "activities/activity_tables.h"
+#include "core/command_label.h"
 #include "core/frm_main.h"
 #include "internet/connection_offers.h"
 #include "internet/forum_offers.h"
@@ -57,12 +58,30 @@ class StatusPanelsTest : public QObject {
     main.state.AntivirusName = "Norton (Win32)";
     main.state.AntivirusLevel = 3;
     main.state.AntivirusDays = 1000;
-    main.state.JobTitle = "Программист в ФБР";
+    main.state.JobTitle = "Программист";
     main.state.Salary = 200;
+    main.state.Money = 123456;
     main.game.RefreshStatus();
     QCOMPARE(main.window.Label2()->font().pixelSize(), 12);
     QCOMPARE(main.window.Label3()->font().pixelSize(), 13);
     ExpectLinesFit(main.window.Label2());
+    ExpectLinesFit(main.window.Label3());
+  }
+
+  // The person panel is as wide as the menu labels above it and the clock below it. The
+  // one line wider than that column, the top job's title, steps the panel down a pixel.
+  void thePersonPanelLinesUpWithTheLeftColumn() {
+    Loaded main;
+    const QRect panel = main.window.Label3()->geometry();
+    const std::initializer_list<const QWidget*> column = {main.window.lblTime(),
+                                                          main.window.lblMenu(0)};
+    for (const QWidget* neighbour : column) {
+      QCOMPARE(panel.left(), neighbour->geometry().left());
+      QCOMPARE(panel.width(), neighbour->geometry().width());
+    }
+    main.state.JobTitle = "Программист в ФБР";
+    main.game.RefreshStatus();
+    QCOMPARE(main.window.Label3()->font().pixelSize(), 12);
     ExpectLinesFit(main.window.Label3());
   }
 

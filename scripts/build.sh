@@ -10,6 +10,7 @@ case "$config" in
   *) echo "usage: $0 [release|asan]" >&2; exit 2 ;;
 esac
 
-cmake -S . -B "$dir" -G Ninja -DORMBEL_WERROR=ON "${args[@]}" >/dev/null
+# The scripts keep the game's own empty window titles on X11, so they insist on libxcb.
+cmake -S . -B "$dir" -G Ninja -DORMBEL_WERROR=ON -DORMBEL_X11_TITLE=ON "${args[@]}" >/dev/null
 
 cmake --build "$dir" --parallel

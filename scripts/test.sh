@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test twice: the normal build, then the sanitizer build.
+# Builds and runs every test twice: the normal build, then the sanitizer build; then checks
+# a packager's build and install.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -13,3 +14,6 @@ for config in release asan; do
   bash scripts/build.sh "$config"
   ctest --test-dir "build/$config" --output-on-failure --parallel "$(nproc)"
 done
+
+echo "== package check =="
+bash scripts/package-check.sh

@@ -1,5 +1,7 @@
 #include "core/desktop_title.h"
 
+#if ORMBEL_X11_TITLE
+
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -44,3 +46,14 @@ void PublishEmptyTitle(QWidget* window) {
 }
 
 }  // namespace ormbel::ui
+
+#else
+
+namespace ormbel::ui {
+
+// Built without libxcb: the title stays Qt's, as on any other window system.
+void PublishEmptyTitle(QWidget* /*window*/) {}
+
+}  // namespace ormbel::ui
+
+#endif

@@ -37,7 +37,8 @@ using ormbel::Session;
 using ormbel::ui::ChildDialog;
 using ormbel::ui::WindowOpener;
 
-constexpr int WarmUpCycles = 20;
+// Enough for the caches that fill once (fonts, glyphs, style sheets) to settle.
+constexpr int WarmUpCycles = 100;
 
 // Resident memory and the heap in use, in kB.
 struct Usage {
@@ -156,8 +157,11 @@ int main(int argc, char* argv[]) {
        }},
   };
 
-  std::printf("%d cycles per window after %d to warm up; growth per cycle\n", cycles, WarmUpCycles);
-  std::printf("%-18s %12s %12s %10s\n", "window", "RSS kB", "heap kB", "ms");
+  std::printf(
+      "%d cycles per window after %d to warm up; growth per cycle in kB over all the\n"
+      "cycles and over their second half, and time per cycle\n",
+      cycles, WarmUpCycles);
+  std::printf("%-18s %10s %10s %12s %8s\n", "window", "RSS", "heap", "RSS, late", "ms");
   for (const Case& c : cases) {
     if (!only.empty() && std::find(only.begin(), only.end(), c.name) == only.end()) {
       continue;
@@ -165,17 +169,26 @@ int main(int argc, char* argv[]) {
     for (int k = 0; k < WarmUpCycles; ++k) {
       c.cycle();
     }
-    const Usage before = Measure();
+    const int firstHalf = cycles / 2;
     QElapsedTimer clock;
+    const Usage before = Measure();
     clock.start();
-    for (int k = 0; k < cycles; ++k) {
+    for (int k = 0; k < firstHalf; ++k) {
       c.cycle();
     }
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    qint64 elapsed = clock.nsecsElapsed();
+    const Usage middle = Measure();
+    clock.start();
+    for (int k = firstHalf; k < cycles; ++k) {
+      c.cycle();
+    }
+    elapsed += clock.nsecsElapsed();
     const Usage after = Measure();
-    std::printf("%-18s %12.2f %12.2f %10.2f\n", c.name,
+    std::printf("%-18s %10.2f %10.2f %12.2f %8.2f\n", c.name,
                 (after.residentKb - before.residentKb) / cycles,
-                (after.heapKb - before.heapKb) / cycles, ms / cycles);
+                (after.heapKb - before.heapKb) / cycles,
+                (after.residentKb - middle.residentKb) / (cycles - firstHalf),
+                static_cast<double>(elapsed) / 1e6 / cycles);
     std::fflush(stdout);
   }
   return 0;

@@ -209,9 +209,7 @@ void BrowserPages::BuildHumour(QWidget* page) {
 }
 
 void BrowserPages::BuildOsVendor(QWidget* page) {
-  QLabel* background = Picture(page, "Image1", pictures::OsBackground(), 0, 0);
-  background->setScaledContents(true);
-  background->setGeometry(page->rect());
+  Picture(page, "Image1", pictures::OsBackground(page->size(), page->devicePixelRatio()), 0, 0);
   QLabel* logo = Picture(page, "Image2", pictures::OsLogo(), MarginPx, TopPx);
   const QPixmap small = pictures::OsPicture();
   QLabel* picture = Picture(page, "Image3", small, page->width() - MarginPx - small.width(), TopPx);

@@ -20,30 +20,31 @@ WindowOpener::WindowOpener(Session& session, QWidget* owner) : session_(session)
 void WindowOpener::Open(ChildWindow child) {
   std::optional<ChildWindow> next = child;
   while (next) {
-    const std::unique_ptr<ChildDialog> window = Create(*next);
+    const std::unique_ptr<ChildDialog> window = Create(*next, session_, owner_);
     window->exec();
     next = window->LeadsOn();
   }
 }
 
-std::unique_ptr<ChildDialog> WindowOpener::Create(ChildWindow child) {
+std::unique_ptr<ChildDialog> WindowOpener::Create(ChildWindow child, Session& session,
+                                                  QWidget* owner) {
   switch (child) {
     case ChildWindow::Hardware:
-      return std::make_unique<frmHard>(session_, owner_);
+      return std::make_unique<frmHard>(session, owner);
     case ChildWindow::Software:
-      return std::make_unique<frmSoft>(session_, owner_);
+      return std::make_unique<frmSoft>(session, owner);
     case ChildWindow::Connection:
-      return std::make_unique<frmConnection>(session_, owner_);
+      return std::make_unique<frmConnection>(session, owner);
     case ChildWindow::Work:
-      return std::make_unique<frmWork>(session_, owner_);
+      return std::make_unique<frmWork>(session, owner);
     case ChildWindow::Study:
-      return std::make_unique<frmStudy>(session_, owner_);
+      return std::make_unique<frmStudy>(session, owner);
     case ChildWindow::Leisure:
-      return std::make_unique<frmJoke>(session_, owner_);
+      return std::make_unique<frmJoke>(session, owner);
     case ChildWindow::Browser:
       break;
   }
-  return std::make_unique<frmBrowser>(session_, owner_);
+  return std::make_unique<frmBrowser>(session, owner);
 }
 
 }  // namespace ormbel::ui

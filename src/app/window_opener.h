@@ -23,10 +23,10 @@ class WindowOpener {
 
   void Open(ChildWindow child);
 
- private:
-  // The window, built afresh from its design.
-  std::unique_ptr<ChildDialog> Create(ChildWindow child);
+  // The window, built afresh from its design, as every opening builds it.
+  static std::unique_ptr<ChildDialog> Create(ChildWindow child, Session& session, QWidget* owner);
 
+ private:
   Session& session_;
   QWidget* owner_;
 };

@@ -138,6 +138,15 @@ QFrame* DottedFrame(QWidget* parent, const QRect& geometry) {
   return frame;
 }
 
+const QPalette& WindowLook() {
+  static const QPalette look = [] {
+    QPalette palette;
+    palette.setColor(QPalette::Window, Colour(Black));
+    return palette;
+  }();
+  return look;
+}
+
 void SetUpWindow(QWidget* window, const QString& caption, QSize clientSize,
                  CloseButton closeButton) {
   Qt::WindowFlags flags = qobject_cast<QDialog*>(window) != nullptr ? Qt::Dialog : Qt::Window;
@@ -150,9 +159,7 @@ void SetUpWindow(QWidget* window, const QString& caption, QSize clientSize,
   window->setWindowIcon(AppIcon());
   window->setFixedSize(clientSize);
   window->setAutoFillBackground(true);
-  QPalette palette = window->palette();
-  palette.setColor(QPalette::Window, Colour(Black));
-  window->setPalette(palette);
+  window->setPalette(WindowLook());
 }
 
 void CentreOnScreen(QWidget* window) {

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFrame>
 #include <QIcon>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 #include <QtGlobal>
@@ -54,6 +55,9 @@ void PaintTransparent(QLabel* label, quint32 fore);
 // A rectangle with a dotted green border that frames a panel or list; it takes no
 // mouse input and stays below the controls it frames.
 QFrame* DottedFrame(QWidget* parent, const QRect& geometry);
+
+// The look of every window: a black background. Built once and shared by all windows.
+const QPalette& WindowLook();
 
 // A fixed-size window of the given client size with a black background, the game's
 // icon, no minimise or maximise button, and a close button only where asked for.

@@ -34,6 +34,16 @@ constexpr int TopPx = 7;
 // The OS vendor's two links are centred in boxes of this width.
 constexpr double OsLinkWidthTwips = 6825;
 
+// The white of every page, built once for the whole game.
+const QPalette& PageLook() {
+  static const QPalette look = [] {
+    QPalette palette;
+    palette.setColor(QPalette::Window, Colour(White));
+    return palette;
+  }();
+  return look;
+}
+
 QString Q(std::string_view text) {
   return Text(std::string(text));
 }
@@ -121,9 +131,7 @@ BrowserPages::BrowserPages(QWidget* parent, const QRect& area) {
     page->setObjectName(QStringLiteral("pic%1").arg(k));
     page->setGeometry(area);
     page->setAutoFillBackground(true);
-    QPalette palette = page->palette();
-    palette.setColor(QPalette::Window, Colour(White));
-    page->setPalette(palette);
+    page->setPalette(PageLook());
     page->hide();
     pic_[static_cast<std::size_t>(k)] = page;
   }
@@ -201,9 +209,7 @@ void BrowserPages::BuildHumour(QWidget* page) {
 }
 
 void BrowserPages::BuildOsVendor(QWidget* page) {
-  QLabel* background = Picture(page, "Image1", pictures::OsBackground(), 0, 0);
-  background->setScaledContents(true);
-  background->setGeometry(page->rect());
+  Picture(page, "Image1", pictures::OsBackground(page->size(), page->devicePixelRatio()), 0, 0);
   QLabel* logo = Picture(page, "Image2", pictures::OsLogo(), MarginPx, TopPx);
   const QPixmap small = pictures::OsPicture();
   QLabel* picture = Picture(page, "Image3", small, page->width() - MarginPx - small.width(), TopPx);

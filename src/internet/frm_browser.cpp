@@ -8,6 +8,7 @@
 #include "core/command_label.h"
 #include "internet/browser_pages.h"
 #include "internet/page_links.h"
+#include "internet/site_chooser.h"
 #include "internet/sites.h"
 
 namespace ormbel::ui {
@@ -71,13 +72,9 @@ frmBrowser::frmBrowser(Session& session, QWidget* parent)
   label2_->move(Px(3840), Px(825));
   label2_->adjustSize();
 
-  lstSites_ = new QComboBox(this);
+  lstSites_ = new SiteChooser(this);
   lstSites_->setObjectName(QStringLiteral("lstSites"));
-  lstSites_->setEditable(false);
   lstSites_->setFont(Arial(11.25));
-  lstSites_->setStyleSheet(
-      QStringLiteral("QComboBox, QComboBox QAbstractItemView { color: %1; background-color: %2; }")
-          .arg(ColourName(Green), ColourName(DarkGrey)));
   lstSites_->setToolTip(QStringLiteral("Выберите сайт"));
   lstSites_->setGeometry(TwipRect(4560, 780, 4335, 375));
   for (const std::string& site : browser_.Sites()) {

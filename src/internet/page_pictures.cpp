@@ -136,9 +136,7 @@ QPixmap CrossedBug() {
   return pixmap;
 }
 
-}  // namespace
-
-QPixmap OsBackground() {
+QPixmap DrawOsBackground() {
   QPixmap pixmap(326, 214);
   QPainter painter(&pixmap);
   Smooth(painter);
@@ -164,6 +162,21 @@ QPixmap OsBackground() {
   painter.setBrush(QColor(0x0C, 0x0A, 0x30, 140));
   painter.drawPath(hill);
   return pixmap;
+}
+
+}  // namespace
+
+QPixmap OsBackground(QSize pageSize, qreal devicePixelRatio) {
+  static QPixmap stretched;
+  const QSize size = pageSize * devicePixelRatio;
+  if (stretched.isNull() || stretched.size() != size ||
+      stretched.devicePixelRatio() != devicePixelRatio) {
+    // Smoothly, as a label that scales its contents would stretch it.
+    stretched = QPixmap::fromImage(
+        DrawOsBackground().toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    stretched.setDevicePixelRatio(devicePixelRatio);
+  }
+  return stretched;
 }
 
 QPixmap OsLogo() {

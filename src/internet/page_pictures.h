@@ -8,7 +8,9 @@ namespace ormbel::ui::pictures {
 // The operating system vendor's page: a background that is stretched over the whole page
 // (light above, where its text stands, deep blue below, under its light-blue links), a logo
 // for the top left and a small picture for the top right.
-QPixmap OsBackground();
+// The background comes already stretched to the page's size (in device pixels at the given
+// ratio), and is stretched only once for the whole game: every visit builds the page afresh.
+QPixmap OsBackground(QSize pageSize, qreal devicePixelRatio);
 QPixmap OsLogo();
 QPixmap OsPicture();
 

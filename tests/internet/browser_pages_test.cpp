@@ -221,8 +221,19 @@ class BrowserPagesTest : public QObject {
 
     QLabel* background = LabelOn(page, "Image1");
     QCOMPARE(background->geometry(), page->rect());
-    QVERIFY(background->hasScaledContents());
     QVERIFY(!background->pixmap().isNull());
+    // Stretched over the whole page once for the game, not by the label on every visit.
+    QVERIFY(!background->hasScaledContents());
+    QCOMPARE(background->pixmap().deviceIndependentSize().toSize(), page->size());
+    Window again;
+    QCOMPARE(LabelOn(again.pages.pic(5), "Image1")->pixmap().cacheKey(),
+             background->pixmap().cacheKey());
+    // The light-blue links stand on its dark lower part.
+    const QImage drawn = background->pixmap().toImage();
+    for (CommandLabel* link : {windows, dos}) {
+      QVERIFY(drawn.pixelColor(link->geometry().center()).lightness() < 128);
+    }
+    QVERIFY(drawn.pixelColor(LabelOn(page, "Label37")->geometry().center()).lightness() > 200);
     // Behind everything else on the page.
     QCOMPARE(page->children().first(), background);
     QLabel* logo = LabelOn(page, "Image2");

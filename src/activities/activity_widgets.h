@@ -5,9 +5,6 @@
 #include <cstddef>
 #include <string_view>
 
-class QLabel;
-class QWidget;
-
 namespace ormbel::ui {
 
 class CommandLabel;
@@ -26,9 +23,5 @@ CommandLabel* LabelAt(const std::array<CommandLabel*, N>& labels, int index) {
   return index >= 0 && index < static_cast<int>(N) ? labels[static_cast<std::size_t>(index)]
                                                    : nullptr;
 }
-
-// A yellow label straight on the window's black, sized to its text.
-QLabel* YellowLabel(QWidget* parent, const char* name, const QString& text, double points,
-                    bool bold, const QString& toolTip);
 
 }  // namespace ormbel::ui

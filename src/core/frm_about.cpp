@@ -29,12 +29,8 @@ constexpr std::array<const char*, 7> Credits = {
 };
 
 QLabel* TextLabel(QWidget* parent, const char* name, const char* text, double points, double top) {
-  auto* label = new QLabel(Text(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFont(Arial(points, true));
-  PaintTransparent(label, Yellow);
+  QLabel* label = YellowLabel(parent, name, Text(text), points, true);
   label->move(Px(105), Px(top));
-  label->adjustSize();
   return label;
 }
 

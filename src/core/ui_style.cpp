@@ -128,6 +128,25 @@ void PaintTransparent(QLabel* label, quint32 fore) {
       QStringLiteral("QLabel { color: %1; background: transparent; }").arg(ColourName(fore)));
 }
 
+QLabel* YellowLabel(QWidget* parent, const char* name, const QString& text, double points,
+                    bool bold, const QString& toolTip) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(Arial(points, bold));
+  PaintTransparent(label, Yellow);
+  label->setToolTip(toolTip);
+  label->adjustSize();
+  return label;
+}
+
+void SetFigureText(QLabel* label, const std::string& text) {
+  const QString shown = Text(text);
+  if (label->text() != shown) {
+    label->setText(shown);
+    label->adjustSize();
+  }
+}
+
 QFrame* DottedFrame(QWidget* parent, const QRect& geometry) {
   auto* frame = new QFrame(parent);
   frame->setGeometry(geometry);

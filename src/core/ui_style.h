@@ -48,6 +48,12 @@ QIcon AppIcon();
 // Game text (UTF-8, CR LF line breaks) as Qt text.
 QString Text(const std::string& text);
 
+// A yellow label straight on the window's black, sized to its text; its owner places it.
+QLabel* YellowLabel(QWidget* parent, const char* name, const QString& text, double points,
+                    bool bold = false, const QString& toolTip = {});
+// Shows a new text in a label sized to its text, and sizes it again.
+void SetFigureText(QLabel* label, const std::string& text);
+
 // A label's fore colour, back colour (or a transparent back) and font in one go.
 void Paint(QLabel* label, quint32 fore, quint32 back);
 void PaintTransparent(QLabel* label, quint32 fore);

@@ -19,22 +19,10 @@ constexpr quint32 MoneyFore = 0x008080FF;
 constexpr int LinkNumbers[] = {9, 6, 13, 15, 18, 19, 23, 25, 27};
 
 QLabel* MeterLabel(QWidget* parent, const char* name, const QString& text, double top) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFont(Arial(11.25));
-  PaintTransparent(label, Yellow);
-  label->setToolTip(QStringLiteral("Деньги, потраченные на Интернет"));
+  QLabel* label = YellowLabel(parent, name, text, 11.25, false,
+                              QStringLiteral("Деньги, потраченные на Интернет"));
   label->move(Px(210), Px(top));
-  label->adjustSize();
   return label;
-}
-
-void SetText(QLabel* label, const std::string& text) {
-  const QString shown = Text(text);
-  if (label->text() != shown) {
-    label->setText(shown);
-    label->adjustSize();
-  }
 }
 
 }  // namespace
@@ -65,12 +53,8 @@ frmBrowser::frmBrowser(Session& session, QWidget* parent)
                                TwipRect(8085, 210, 1905, 330), command(Browser::GoOfflineLabel),
                                Green, QStringLiteral("Отключиться от Интернета"));
 
-  label2_ = new QLabel(QStringLiteral("Сайт:"), this);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  label2_->setFont(Arial(11.25));
-  PaintTransparent(label2_, Yellow);
+  label2_ = YellowLabel(this, "Label2", QStringLiteral("Сайт:"), 11.25);
   label2_->move(Px(3840), Px(825));
-  label2_->adjustSize();
 
   lstSites_ = new SiteChooser(this);
   lstSites_->setObjectName(QStringLiteral("lstSites"));
@@ -125,8 +109,8 @@ QWidget* frmBrowser::pic(int index) const {
 }
 
 void frmBrowser::Render() {
-  SetText(label3_, browser_.Label3Caption());
-  SetText(label8_, browser_.Label8Caption());
+  SetFigureText(label3_, browser_.Label3Caption());
+  SetFigureText(label8_, browser_.Label8Caption());
   lblMoney_->setText(Text(browser_.MoneyCaption()));
   if (lstSites_->currentIndex() != browser_.ChosenSite()) {
     const QSignalBlocker quiet(lstSites_);

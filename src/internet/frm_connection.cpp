@@ -16,25 +16,12 @@ QRect ColumnPlace(double top) {
   return TwipRect(105, top, 1905, 285);
 }
 
-// A yellow label on the window's black, sized to its text.
+// A figure label below the list, at (2205, top).
 QLabel* FigureLabel(QWidget* parent, const char* name, const std::string& text, double top,
                     const QString& toolTip) {
-  auto* label = new QLabel(Text(text), parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFont(Arial(11.25));
-  PaintTransparent(label, Yellow);
-  label->setToolTip(toolTip);
+  QLabel* label = YellowLabel(parent, name, Text(text), 11.25, false, toolTip);
   label->move(Px(2205), Px(top));
-  label->adjustSize();
   return label;
-}
-
-void SetFigure(QLabel* label, const std::string& text) {
-  const QString shown = Text(text);
-  if (label->text() != shown) {
-    label->setText(shown);
-    label->adjustSize();
-  }
 }
 
 }  // namespace
@@ -105,9 +92,9 @@ void frmConnection::Render() {
       item->setData(Qt::UserRole, row.itemData);
     }
   }
-  SetFigure(label3_, setup_.Label3Caption());
-  SetFigure(label2_, setup_.Label2Caption());
-  SetFigure(label1_, setup_.Label1Caption());
+  SetFigureText(label3_, setup_.Label3Caption());
+  SetFigureText(label2_, setup_.Label2Caption());
+  SetFigureText(label1_, setup_.Label1Caption());
   label1_->setVisible(setup_.Label1Visible());
 }
 

@@ -13,22 +13,9 @@ QRect ShopLabelPlace(double top) {
 
 QLabel* ShopFigureLabel(QWidget* parent, const char* name, const QString& text, double top,
                         const QString& toolTip) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setFont(Arial(11.25));
-  PaintTransparent(label, Yellow);
-  label->setToolTip(toolTip);
+  QLabel* label = YellowLabel(parent, name, text, 11.25, false, toolTip);
   label->move(Px(105), Px(top));
-  label->adjustSize();
   return label;
-}
-
-void SetFigureText(QLabel* label, const std::string& text) {
-  const QString shown = Text(text);
-  if (label->text() != shown) {
-    label->setText(shown);
-    label->adjustSize();
-  }
 }
 
 ItemListBox* ShopListBox(QWidget* parent) {

@@ -3,8 +3,6 @@
 #include <QRect>
 #include <QString>
 
-#include <string>
-
 class QLabel;
 class QWidget;
 
@@ -18,10 +16,9 @@ class ItemListBox;
 // The place of a command label of the left column, 1905 x 285 twips at (105, top).
 QRect ShopLabelPlace(double top);
 
-// A yellow label on the window's black, sized to its text, at (105, top).
+// A figure label (YellowLabel) at (105, top).
 QLabel* ShopFigureLabel(QWidget* parent, const char* name, const QString& text, double top,
                         const QString& toolTip);
-void SetFigureText(QLabel* label, const std::string& text);
 
 // The list lst with its frame Shape2.
 ItemListBox* ShopListBox(QWidget* parent);

@@ -24,20 +24,17 @@ CommandLabel* ChildDialog::AddCommandLabel(int index, const QString& caption, co
   label->setObjectName(QStringLiteral("lblMenu%1").arg(index));
   label->setGeometry(geometry);
   label->setToolTip(toolTip);
-  if (!releasedLookAfterCommand_) {
-    connect(label, &CommandLabel::released, this,
-            [this, command = std::move(command)] { Run(command); });
-    return label;
+  const bool lookAfter = releasedLookAfterCommand_;
+  if (lookAfter) {
+    label->KeepPressedLookOnRelease();
   }
-  label->KeepPressedLookOnRelease();
-  connect(label, &CommandLabel::released, this, [this, label, command = std::move(command)] {
-    QPointer<ChildDialog> self(this);
-    Run(command);
-    // A window that the command closed is left as it is.
-    if (self && !self->closed_) {
-      label->SetReleasedLook();
-    }
-  });
+  connect(label, &CommandLabel::released, this,
+          [this, label, lookAfter, command = std::move(command)] {
+            // A window that the command closed is left as it is.
+            if (Run(command) && lookAfter) {
+              label->SetReleasedLook();
+            }
+          });
   return label;
 }
 
@@ -46,15 +43,17 @@ void ChildDialog::OnRowChosen(ItemListBox* list, std::function<void(int)> select
           [this, select = std::move(select)](int row) { Run([&select, row] { select(row); }); });
 }
 
-void ChildDialog::Run(const std::function<void()>& command) {
+bool ChildDialog::Run(const std::function<void()>& command) {
   if (closed_) {
-    return;
+    return false;
   }
   QPointer<ChildDialog> self(this);
   command();
-  if (self && !self->closed_) {
-    Render();
+  if (!self || self->closed_) {
+    return false;
   }
+  Render();
+  return true;
 }
 
 void ChildDialog::CloseAndLeadOn(ChildWindow next) {

@@ -45,8 +45,8 @@ class ChildDialog : public QDialog {
   void ReleasedLookAfterCommand() { releasedLookAfterCommand_ = true; }
 
   // Runs a command that may show messages and waits with event loops of their own, then
-  // redraws, unless the window was closed meanwhile.
-  void Run(const std::function<void()>& command);
+  // redraws, unless the window was closed meanwhile. True when the window is still open.
+  bool Run(const std::function<void()>& command);
 
   // Draws the rules' state into the controls; called after every command.
   virtual void Render() {}

@@ -17,9 +17,6 @@ class ItemListBox : public QListWidget {
  public:
   explicit ItemListBox(QWidget* parent);
 
-  // The highlighted row, -1 when none is.
-  int SelectedRow() const;
-
  signals:
   void rowChosen(int row);
 
@@ -30,6 +27,8 @@ class ItemListBox : public QListWidget {
                                                        const QEvent* event) const override;
 
  private:
+  // The highlighted row, -1 when none is.
+  int SelectedRow() const;
   void SelectionChanged();
 
   int selectionChanges_ = 0;

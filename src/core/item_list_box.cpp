@@ -43,9 +43,13 @@ void ItemListBox::mousePressEvent(QMouseEvent* event) {
 
 QItemSelectionModel::SelectionFlags ItemListBox::selectionCommand(const QModelIndex& index,
                                                                   const QEvent* event) const {
+  // Where there is no row (the empty space below the rows), a press, a release or the end
+  // of a drag leaves the highlight where it is; Qt's view would clear it.
+  if (!index.isValid()) {
+    return QItemSelectionModel::NoUpdate;
+  }
   QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
-  if (index.isValid() &&
-      command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+  if (command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
     command = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
   }
   return command;

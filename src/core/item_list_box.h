@@ -22,7 +22,8 @@ class ItemListBox : public QListWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
-  // The player cannot take the highlight off a row, only move it to another.
+  // The player cannot take the highlight off a row, only move it to another: Ctrl+click and
+  // Ctrl+Space select the row again, and nothing the mouse does below the rows changes it.
   QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                        const QEvent* event) const override;
 

@@ -46,6 +46,7 @@ class ListFocusDesktopTest : public QObject {
     PressAndRelease(window.lblMenu(2));
     QVERIFY(window.lst()->hasFocus());
     QVERIFY(window.lst()->selectedItems().isEmpty());
+    QCOMPARE(window.lst()->currentRow(), -1);
 
     // "Модемное" without a modem: the real notice takes the focus; the player closes it.
     bool noticeSeen = false;
@@ -59,9 +60,12 @@ class ListFocusDesktopTest : public QObject {
     PressAndRelease(window.lblMenu(0));
     QVERIFY(noticeSeen);
 
-    // The desktop gives the window and its list the focus back.
+    // The desktop gives the window and its list the focus back, and the list makes its
+    // first row current as it takes the focus: what this test is about.
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QTRY_VERIFY(window.lst()->hasFocus());
+    QTRY_COMPARE(window.lst()->currentRow(), 0);
+    QVERIFY(window.lst()->selectedItems().isEmpty());
     QCOMPARE(window.Label3()->text(), QStringLiteral("Скорость: 0"));
     QCOMPARE(window.Label2()->text(), QStringLiteral("Тариф: 0"));
 

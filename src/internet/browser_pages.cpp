@@ -94,12 +94,17 @@ QLabel* Line(QWidget* page, const char* name, std::string_view text, const QFont
   return label;
 }
 
+// A picture's size on the page, whatever the screen's ratio of device pixels.
+QSize SizeOnPage(const QPixmap& pixmap) {
+  return pixmap.deviceIndependentSize().toSize();
+}
+
 QLabel* Picture(QWidget* page, const char* name, const QPixmap& pixmap, int left, int top) {
   auto* label = new QLabel(page);
   label->setObjectName(QString::fromLatin1(name));
   label->setPixmap(pixmap);
   label->setStyleSheet(QStringLiteral("QLabel { background: transparent; }"));
-  label->setGeometry(left, top, pixmap.width(), pixmap.height());
+  label->setGeometry(QRect(QPoint(left, top), SizeOnPage(pixmap)));
   return label;
 }
 
@@ -209,10 +214,12 @@ void BrowserPages::BuildHumour(QWidget* page) {
 }
 
 void BrowserPages::BuildOsVendor(QWidget* page) {
-  Picture(page, "Image1", pictures::OsBackground(page->size(), page->devicePixelRatio()), 0, 0);
-  QLabel* logo = Picture(page, "Image2", pictures::OsLogo(), MarginPx, TopPx);
-  const QPixmap small = pictures::OsPicture();
-  QLabel* picture = Picture(page, "Image3", small, page->width() - MarginPx - small.width(), TopPx);
+  const qreal ratio = page->devicePixelRatio();
+  Picture(page, "Image1", pictures::OsBackground(page->size(), ratio), 0, 0);
+  QLabel* logo = Picture(page, "Image2", pictures::OsLogo(ratio), MarginPx, TopPx);
+  const QPixmap small = pictures::OsPicture(ratio);
+  QLabel* picture =
+      Picture(page, "Image3", small, page->width() - MarginPx - SizeOnPage(small).width(), TopPx);
   const int textTop = std::max(Below(logo), Below(picture)) + 2 * GapPx;
   Paragraph(page, "Label37", pages::OsVendorText, textTop, DarkPurple);
 
@@ -254,14 +261,18 @@ void BrowserPages::BuildNorton(QWidget* page) {
                              sentence->y() + 3 * metrics.lineSpacing());
 
   constexpr int Spacing = 40;
-  const int pictureWidth = pictures::NortonPicture(0).width();
+  std::array<QPixmap, pictures::NortonPictureCount> images;
+  for (int k = 0; k < pictures::NortonPictureCount; ++k) {
+    images[static_cast<std::size_t>(k)] = pictures::NortonPicture(k, page->devicePixelRatio());
+  }
+  const int pictureWidth = SizeOnPage(images[0]).width();
   const int rowWidth =
       pictures::NortonPictureCount * pictureWidth + (pictures::NortonPictureCount - 1) * Spacing;
   const int rowLeft = (page->width() - rowWidth) / 2;
   const int rowTop = Below(choice, 6 * GapPx);
   for (int k = 0; k < pictures::NortonPictureCount; ++k) {
     const QByteArray name = QStringLiteral("Image%1").arg(k + 1).toLatin1();
-    Picture(page, name.constData(), pictures::NortonPicture(k),
+    Picture(page, name.constData(), images[static_cast<std::size_t>(k)],
             rowLeft + k * (pictureWidth + Spacing), rowTop);
   }
 }
@@ -269,9 +280,10 @@ void BrowserPages::BuildNorton(QWidget* page) {
 void BrowserPages::BuildForum(QWidget* page) {
   QLabel* title = Line(page, "Label41", pages::ForumTitle, TitleFont(), DarkGrey);
   title->move((page->width() - title->width()) / 2, TopPx);
-  const QPixmap icon = pictures::ForumIcon();
-  const int iconTop = title->y() + (title->height() - icon.height()) / 2;
-  Picture(page, "Image1", icon, title->x() - GapPx - icon.width(), iconTop);
+  const QPixmap icon = pictures::ForumIcon(page->devicePixelRatio());
+  const QSize iconSize = SizeOnPage(icon);
+  const int iconTop = title->y() + (title->height() - iconSize.height()) / 2;
+  Picture(page, "Image1", icon, title->x() - GapPx - iconSize.width(), iconTop);
   Picture(page, "Image2", icon, title->geometry().right() + 1 + GapPx, iconTop);
 
   constexpr std::array<const char*, 3> headingNames = {"Label22", "Label24", "Label26"};

@@ -9,9 +9,17 @@ namespace ormbel::ui::pictures {
 
 namespace {
 
-// A transparent picture to draw on, smoothly.
-QPixmap Canvas(int width, int height) {
-  QPixmap pixmap(width, height);
+// A picture of the given size in the page's own pixels, with as many device pixels as the
+// screen shows there, so a painter on it draws in page pixels and stays sharp.
+QPixmap ScreenPixmap(QSize size, qreal devicePixelRatio) {
+  QPixmap pixmap(size * devicePixelRatio);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  return pixmap;
+}
+
+// A transparent picture to draw on.
+QPixmap Canvas(int width, int height, qreal devicePixelRatio) {
+  QPixmap pixmap = ScreenPixmap(QSize(width, height), devicePixelRatio);
   pixmap.fill(Qt::transparent);
   return pixmap;
 }
@@ -45,8 +53,8 @@ void DrawCheck(QPainter& painter, const QRectF& box, const QColor& colour, doubl
   painter.drawPath(tick);
 }
 
-QPixmap Shield() {
-  QPixmap pixmap = Canvas(48, 48);
+QPixmap Shield(qreal devicePixelRatio) {
+  QPixmap pixmap = Canvas(48, 48, devicePixelRatio);
   QPainter painter(&pixmap);
   Smooth(painter);
   QLinearGradient fill(0, 0, 48, 48);
@@ -60,8 +68,8 @@ QPixmap Shield() {
   return pixmap;
 }
 
-QPixmap Padlock() {
-  QPixmap pixmap = Canvas(48, 48);
+QPixmap Padlock(qreal devicePixelRatio) {
+  QPixmap pixmap = Canvas(48, 48, devicePixelRatio);
   QPainter painter(&pixmap);
   Smooth(painter);
   painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 5, Qt::SolidLine, Qt::RoundCap));
@@ -82,8 +90,8 @@ QPixmap Padlock() {
   return pixmap;
 }
 
-QPixmap Floppy() {
-  QPixmap pixmap = Canvas(48, 48);
+QPixmap Floppy(qreal devicePixelRatio) {
+  QPixmap pixmap = Canvas(48, 48, devicePixelRatio);
   QPainter painter(&pixmap);
   Smooth(painter);
   painter.setPen(QPen(QColor(0x10, 0x10, 0x10), 2));
@@ -111,8 +119,8 @@ QPixmap Floppy() {
   return pixmap;
 }
 
-QPixmap CrossedBug() {
-  QPixmap pixmap = Canvas(48, 48);
+QPixmap CrossedBug(qreal devicePixelRatio) {
+  QPixmap pixmap = Canvas(48, 48, devicePixelRatio);
   QPainter painter(&pixmap);
   Smooth(painter);
   // Six legs and two feelers, then the body over them.
@@ -136,16 +144,19 @@ QPixmap CrossedBug() {
   return pixmap;
 }
 
-QPixmap DrawOsBackground() {
-  QPixmap pixmap(326, 214);
+// The background as drawn, before it is stretched over the page.
+constexpr QSize OsBackgroundSize(326, 214);
+
+QPixmap DrawOsBackground(qreal devicePixelRatio) {
+  QPixmap pixmap = ScreenPixmap(OsBackgroundSize, devicePixelRatio);
   QPainter painter(&pixmap);
   Smooth(painter);
-  QLinearGradient sky(0, 0, 0, pixmap.height());
+  QLinearGradient sky(0, 0, 0, OsBackgroundSize.height());
   sky.setColorAt(0.0, QColor(0xF6, 0xF2, 0xFF));
   sky.setColorAt(0.50, QColor(0xDA, 0xD4, 0xF2));
   sky.setColorAt(0.64, QColor(0x50, 0x4C, 0xA8));
   sky.setColorAt(1.0, QColor(0x14, 0x12, 0x48));
-  painter.fillRect(pixmap.rect(), sky);
+  painter.fillRect(QRect(QPoint(0, 0), OsBackgroundSize), sky);
   // Soft clouds above, a gentle hill line below.
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 255, 150));
@@ -172,15 +183,17 @@ QPixmap OsBackground(QSize pageSize, qreal devicePixelRatio) {
   if (stretched.isNull() || stretched.size() != size ||
       stretched.devicePixelRatio() != devicePixelRatio) {
     // Smoothly, as a label that scales its contents would stretch it.
-    stretched = QPixmap::fromImage(
-        DrawOsBackground().toImage().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    stretched =
+        QPixmap::fromImage(DrawOsBackground(devicePixelRatio)
+                               .toImage()
+                               .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     stretched.setDevicePixelRatio(devicePixelRatio);
   }
   return stretched;
 }
 
-QPixmap OsLogo() {
-  QPixmap pixmap = Canvas(96, 56);
+QPixmap OsLogo(qreal devicePixelRatio) {
+  QPixmap pixmap = Canvas(96, 56, devicePixelRatio);
   QPainter painter(&pixmap);
   Smooth(painter);
   QRadialGradient glow(QPointF(28, 28), 28);
@@ -203,8 +216,8 @@ QPixmap OsLogo() {
   return pixmap;
 }
 
-QPixmap OsPicture() {
-  QPixmap pixmap = Canvas(56, 56);
+QPixmap OsPicture(qreal devicePixelRatio) {
+  QPixmap pixmap = Canvas(56, 56, devicePixelRatio);
   QPainter painter(&pixmap);
   Smooth(painter);
   // A little monitor on its stand, a shield on its screen.
@@ -223,21 +236,21 @@ QPixmap OsPicture() {
   return pixmap;
 }
 
-QPixmap NortonPicture(int index) {
+QPixmap NortonPicture(int index, qreal devicePixelRatio) {
   switch (index) {
     case 0:
-      return Shield();
+      return Shield(devicePixelRatio);
     case 1:
-      return Padlock();
+      return Padlock(devicePixelRatio);
     case 2:
-      return Floppy();
+      return Floppy(devicePixelRatio);
     default:
-      return CrossedBug();
+      return CrossedBug(devicePixelRatio);
   }
 }
 
-QPixmap ForumIcon() {
-  QPixmap pixmap = Canvas(32, 32);
+QPixmap ForumIcon(qreal devicePixelRatio) {
+  QPixmap pixmap = Canvas(32, 32, devicePixelRatio);
   QPainter painter(&pixmap);
   Smooth(painter);
   // Two speech bubbles talking to each other.

@@ -1,0 +1,143 @@
+// The browser on a screen that Qt scales (a HiDPI laptop, a desktop at 150 %): the test runs
+// with QT_SCALE_FACTOR set, so every size below is in device-independent pixels, and the
+// pages must look as they do at ratio 1, only drawn with more pixels.
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+#include "core/command_label.h"
+#include "core/ui_style.h"
+#include "internet/browser_pages.h"
+#include "internet/frm_browser.h"
+#include "internet/page_pictures.h"
+#include "internet/sites.h"
+#include "support/qt_input.h"
+#include "support/session_fixture.h"
+
+using ormbel::PageCount;
+using ormbel::testing::PressAndRelease;
+using ormbel::testing::TestSession;
+using ormbel::ui::frmBrowser;
+namespace pictures = ormbel::ui::pictures;
+
+namespace {
+
+constexpr int OsVendorPage = 5;
+
+struct Connected {
+  Connected() {
+    s.state.BrowserName = "Netscape 4";
+    s.state.ConnectionKind = 1;
+    s.state.TariffPrice = 5;
+  }
+  TestSession s;
+};
+
+// Chooses a page's site and releases ">>", as the player does.
+void OpenPage(Connected& c, frmBrowser& window, int page) {
+  const std::string_view address = ormbel::SiteAddress(page);
+  window.lstSites()->setCurrentIndex(
+      window.lstSites()->findText(QString::fromUtf8(address.data(), address.size())));
+  c.s.platform.WaitRunsFull();
+  PressAndRelease(window.lblMenu(0));
+  QVERIFY(window.pic(page)->isVisible());
+}
+
+// The deep blue of the OS vendor's foot, not the pale lavender above it.
+bool IsDeepBlue(const QColor& colour) {
+  return colour.lightness() < 128 && colour.blue() > colour.red() && colour.blue() > colour.green();
+}
+
+QString Where(const QWidget* page, const QLabel* label) {
+  return page->objectName() + QLatin1Char('/') + label->objectName();
+}
+
+}  // namespace
+
+class ScaledBrowserPagesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theScreenIsScaled() {
+    Connected c;
+    frmBrowser window(c.s.session);
+    window.show();
+    QVERIFY2(window.devicePixelRatio() > 1, "run with QT_SCALE_FACTOR above 1");
+    QCOMPARE(window.size(), ormbel::ui::TwipSize(10200, 8100));
+  }
+
+  // Each picture is exactly as large as its label, inside its page, and drawn with the
+  // screen's own pixels, so it is as sharp as the text beside it.
+  void everyPictureLiesInsideItsPageAtTheScreensRatio() {
+    Connected c;
+    frmBrowser window(c.s.session);
+    window.show();
+    const qreal ratio = window.devicePixelRatio();
+    int pictures = 0;
+    for (int k = 0; k < PageCount; ++k) {
+      QWidget* page = window.pic(k);
+      const QRect inside = page->rect();
+      for (QLabel* label : page->findChildren<QLabel*>()) {
+        const QPixmap pixmap = label->pixmap();
+        if (pixmap.isNull()) {
+          continue;
+        }
+        ++pictures;
+        const QString where = Where(page, label);
+        QVERIFY2(inside.contains(label->geometry()), qPrintable(where));
+        QCOMPARE(label->size(), pixmap.deviceIndependentSize().toSize());
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+      }
+    }
+    QCOMPARE(pictures, 3 + 4 + 2);  // the OS vendor's three, Norton's four, the forum's two
+  }
+
+  // The page shows its whole background, as at ratio 1: the light sky above, where the
+  // text stands, and the deep blue foot under the two light-blue links.
+  void theOsVendorsBackgroundCoversItsPageWithTheLinksOnDeepBlue() {
+    Connected c;
+    frmBrowser window(c.s.session);
+    window.show();
+    QWidget* page = window.pic(OsVendorPage);
+    OpenPage(c, window, OsVendorPage);
+    // The page as the screen shows it, one pixel of the image per device pixel.
+    const QPixmap grabbed = page->grab();
+    QCOMPARE(grabbed.devicePixelRatio(), window.devicePixelRatio());
+    const QImage drawn = grabbed.toImage();
+    const QImage atRatio1 = pictures::OsBackground(page->size(), 1).toImage();
+
+    const qreal width = page->width();
+    const qreal foot = page->height() - 2;
+    const auto beside = [&](int link) {
+      const QRect box = window.Pages().Link(link)->geometry();
+      return QPointF(box.left() + 2, box.center().y());
+    };
+    const struct {
+      const char* where;
+      QPointF at;
+      bool deepBlue;
+    } spots[] = {
+        {"the sky", {width / 2, 2}, false},
+        {"the foot at the left", {2, foot}, true},
+        {"the foot in the middle", {width / 2, foot}, true},
+        {"the foot at the right", {width - 3, foot}, true},
+        {"beside the Windows link", beside(15), true},
+        {"beside the DOS link", beside(18), true},
+    };
+    for (const auto& spot : spots) {
+      const QColor colour = drawn.pixelColor((spot.at * drawn.devicePixelRatio()).toPoint());
+      const QColor expected = atRatio1.pixelColor(spot.at.toPoint());
+      const QString what =
+          QStringLiteral("%1: %2, at ratio 1 %3").arg(spot.where, colour.name(), expected.name());
+      QVERIFY2(spot.deepBlue ? IsDeepBlue(colour) : colour.lightness() > 200, qPrintable(what));
+      QVERIFY2(qAbs(colour.red() - expected.red()) <= 12 &&
+                   qAbs(colour.green() - expected.green()) <= 12 &&
+                   qAbs(colour.blue() - expected.blue()) <= 12,
+               qPrintable(what));
+    }
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(), page->rect());
+  }
+};
+
+QTEST_MAIN(ScaledBrowserPagesTest)
+#include "browser_pages_scaled_test.moc"

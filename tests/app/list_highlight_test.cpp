@@ -136,6 +136,8 @@ class Connection : public ListWindow {
 
 using WindowMaker = std::function<std::unique_ptr<ListWindow>()>;
 using Input = std::function<void(ListWindow&)>;
+// Where the highlight ends up: on the row held at the start, the row after it, or the last.
+enum class Ends { OnTheRow, OnTheNextRow, OnTheLastRow };
 
 QPoint RowCentre(const ListWindow& w, int row) {
   return w.List()->visualItemRect(w.List()->item(row)).center();
@@ -148,8 +150,8 @@ QPoint BelowTheRows(const ListWindow& w) {
   return QPoint(last.center().x(), (last.bottom() + list->viewport()->height()) / 2);
 }
 
-// Another row than the one held, next to it.
-int OtherRow(const ListWindow& w) {
+// The row after the one held.
+int NextRow(const ListWindow& w) {
   return w.HeldRow() + 1;
 }
 
@@ -167,12 +169,15 @@ void DoubleClick(ListWindow& w, QPoint at) {
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, at);
 }
 
-// Pressed at one point, dragged to another and released there.
-void Drag(ListWindow& w, QPoint from, QPoint to) {
+// Pressed at one point, dragged to another and released there. A slow drag reports the
+// mouse every few pixels on its way; a quick flick reports it only where it ends.
+void Drag(ListWindow& w, QPoint from, QPoint to, bool slowly = false) {
   QWidget* viewport = w.List()->viewport();
   QTest::mousePress(viewport, Qt::LeftButton, {}, from);
-  QTest::mouseMove(viewport, (from + to) / 2);
-  QTest::mouseMove(viewport, to);
+  const int steps = slowly ? qMax(1, (to - from).manhattanLength() / 4) : 1;
+  for (int k = 1; k <= steps; ++k) {
+    QTest::mouseMove(viewport, from + (to - from) * k / steps);
+  }
   QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
 }
 
@@ -184,6 +189,7 @@ void Keys(ListWindow& w, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
 
 Q_DECLARE_METATYPE(WindowMaker)
 Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(Ends)
 
 class ListHighlightTest : public QObject {
   Q_OBJECT
@@ -192,58 +198,78 @@ class ListHighlightTest : public QObject {
   void theHighlightedRowIsTheRowTheWindowHolds_data() {
     QTest::addColumn<WindowMaker>("make");
     QTest::addColumn<Input>("input");
+    QTest::addColumn<Ends>("ends");
 
     const std::pair<const char*, WindowMaker> windows[] = {
         {"frmHard", [] { return std::make_unique<HardShop>(); }},
         {"frmSoft", [] { return std::make_unique<Installer>(); }},
         {"frmConnection", [] { return std::make_unique<Connection>(); }},
     };
-    const std::pair<const char*, Input> inputs[] = {
-        {"nothing", [](ListWindow&) {}},
-        {"click below the rows", [](ListWindow& w) { Click(w, BelowTheRows(w)); }},
+    const struct {
+      const char* name;
+      Input apply;
+      Ends ends;
+    } inputs[] = {
+        {"nothing", [](ListWindow&) {}, Ends::OnTheRow},
+        {"click below the rows", [](ListWindow& w) { Click(w, BelowTheRows(w)); }, Ends::OnTheRow},
         {"right click below the rows",
-         [](ListWindow& w) { Click(w, BelowTheRows(w), Qt::RightButton); }},
+         [](ListWindow& w) { Click(w, BelowTheRows(w), Qt::RightButton); }, Ends::OnTheRow},
         {"middle click below the rows",
-         [](ListWindow& w) { Click(w, BelowTheRows(w), Qt::MiddleButton); }},
+         [](ListWindow& w) { Click(w, BelowTheRows(w), Qt::MiddleButton); }, Ends::OnTheRow},
         {"Ctrl+click below the rows",
-         [](ListWindow& w) { Click(w, BelowTheRows(w), Qt::LeftButton, Qt::ControlModifier); }},
+         [](ListWindow& w) { Click(w, BelowTheRows(w), Qt::LeftButton, Qt::ControlModifier); },
+         Ends::OnTheRow},
         {"Shift+click below the rows",
-         [](ListWindow& w) { Click(w, BelowTheRows(w), Qt::LeftButton, Qt::ShiftModifier); }},
-        {"double click below the rows", [](ListWindow& w) { DoubleClick(w, BelowTheRows(w)); }},
-        {"press on the row, release below the rows",
-         [](ListWindow& w) { Drag(w, RowCentre(w, w.HeldRow()), BelowTheRows(w)); }},
-        {"press below the rows, release on another row",
-         [](ListWindow& w) { Drag(w, BelowTheRows(w), RowCentre(w, OtherRow(w))); }},
-        {"click on the highlighted row",
-         [](ListWindow& w) { Click(w, RowCentre(w, w.HeldRow())); }},
+         [](ListWindow& w) { Click(w, BelowTheRows(w), Qt::LeftButton, Qt::ShiftModifier); },
+         Ends::OnTheRow},
+        {"double click below the rows", [](ListWindow& w) { DoubleClick(w, BelowTheRows(w)); },
+         Ends::OnTheRow},
+        {"press on the row, flick below the rows and release",
+         [](ListWindow& w) { Drag(w, RowCentre(w, w.HeldRow()), BelowTheRows(w)); },
+         Ends::OnTheRow},
+        {"press on the row, drag down past the last row and release",
+         [](ListWindow& w) { Drag(w, RowCentre(w, w.HeldRow()), BelowTheRows(w), true); },
+         Ends::OnTheLastRow},
+        {"press below the rows, release on the next row",
+         [](ListWindow& w) { Drag(w, BelowTheRows(w), RowCentre(w, NextRow(w))); },
+         Ends::OnTheNextRow},
+        {"click on the highlighted row", [](ListWindow& w) { Click(w, RowCentre(w, w.HeldRow())); },
+         Ends::OnTheRow},
         {"Ctrl+click on the highlighted row",
          [](ListWindow& w) {
            Click(w, RowCentre(w, w.HeldRow()), Qt::LeftButton, Qt::ControlModifier);
-         }},
-        {"Ctrl+Space", [](ListWindow& w) { Keys(w, Qt::Key_Space, Qt::ControlModifier); }},
-        {"Space", [](ListWindow& w) { Keys(w, Qt::Key_Space); }},
-        {"click on another row", [](ListWindow& w) { Click(w, RowCentre(w, OtherRow(w))); }},
-        {"Ctrl+click on another row",
+         },
+         Ends::OnTheRow},
+        {"Ctrl+Space", [](ListWindow& w) { Keys(w, Qt::Key_Space, Qt::ControlModifier); },
+         Ends::OnTheRow},
+        {"Space", [](ListWindow& w) { Keys(w, Qt::Key_Space); }, Ends::OnTheRow},
+        {"click on the next row", [](ListWindow& w) { Click(w, RowCentre(w, NextRow(w))); },
+         Ends::OnTheNextRow},
+        {"Ctrl+click on the next row",
          [](ListWindow& w) {
-           Click(w, RowCentre(w, OtherRow(w)), Qt::LeftButton, Qt::ControlModifier);
-         }},
-        {"Shift+click on another row",
+           Click(w, RowCentre(w, NextRow(w)), Qt::LeftButton, Qt::ControlModifier);
+         },
+         Ends::OnTheNextRow},
+        {"Shift+click on the next row",
          [](ListWindow& w) {
-           Click(w, RowCentre(w, OtherRow(w)), Qt::LeftButton, Qt::ShiftModifier);
-         }},
-        {"right click on another row",
-         [](ListWindow& w) { Click(w, RowCentre(w, OtherRow(w)), Qt::RightButton); }},
-        {"Down", [](ListWindow& w) { Keys(w, Qt::Key_Down); }},
+           Click(w, RowCentre(w, NextRow(w)), Qt::LeftButton, Qt::ShiftModifier);
+         },
+         Ends::OnTheNextRow},
+        {"right click on the next row",
+         [](ListWindow& w) { Click(w, RowCentre(w, NextRow(w)), Qt::RightButton); },
+         Ends::OnTheNextRow},
+        {"Down", [](ListWindow& w) { Keys(w, Qt::Key_Down); }, Ends::OnTheNextRow},
         {"Ctrl+Down, then Ctrl+Space",
          [](ListWindow& w) {
            Keys(w, Qt::Key_Down, Qt::ControlModifier);
            Keys(w, Qt::Key_Space, Qt::ControlModifier);
-         }},
-        {"End", [](ListWindow& w) { Keys(w, Qt::Key_End); }},
+         },
+         Ends::OnTheNextRow},
+        {"End", [](ListWindow& w) { Keys(w, Qt::Key_End); }, Ends::OnTheLastRow},
     };
     for (const auto& [window, make] : windows) {
-      for (const auto& [input, apply] : inputs) {
-        QTest::addRow("%s: %s", window, input) << make << apply;
+      for (const auto& input : inputs) {
+        QTest::addRow("%s: %s", window, input.name) << make << input.apply << input.ends;
       }
     }
   }
@@ -251,6 +277,7 @@ class ListHighlightTest : public QObject {
   void theHighlightedRowIsTheRowTheWindowHolds() {
     QFETCH(WindowMaker, make);
     QFETCH(Input, input);
+    QFETCH(Ends, ends);
     const std::unique_ptr<ListWindow> w = make();
     QVERIFY(w->HighlightedRow() >= 0);
     QCOMPARE(w->HighlightedRow(), w->HeldRow());
@@ -258,11 +285,16 @@ class ListHighlightTest : public QObject {
     QVERIFY(w->List()->viewport()->rect().contains(BelowTheRows(*w)));
     QVERIFY(w->List()->indexAt(BelowTheRows(*w)).isValid() == false);
 
+    const int start = w->HeldRow();
+    const int expected = ends == Ends::OnTheRow       ? start
+                         : ends == Ends::OnTheNextRow ? start + 1
+                                                      : w->List()->count() - 1;
+
     input(*w);
 
     // The player can move the highlight, never take it away.
     const int highlighted = w->HighlightedRow();
-    QVERIFY(highlighted >= 0);
+    QCOMPARE(highlighted, expected);
     QCOMPARE(w->HeldRow(), highlighted);
     QCOMPARE(w->Figures(), w->FiguresOf(highlighted));
     const QString rowText = w->List()->item(highlighted)->text();

@@ -5,18 +5,18 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "browser_window_fixture.h"
 #include "core/command_label.h"
 #include "core/ui_style.h"
 #include "internet/browser_pages.h"
 #include "internet/frm_browser.h"
 #include "internet/page_pictures.h"
-#include "internet/sites.h"
 #include "support/qt_input.h"
-#include "support/session_fixture.h"
 
 using ormbel::PageCount;
+using ormbel::testing::Connected;
 using ormbel::testing::PressAndRelease;
-using ormbel::testing::TestSession;
+using ormbel::testing::RowOf;
 using ormbel::ui::frmBrowser;
 namespace pictures = ormbel::ui::pictures;
 
@@ -24,20 +24,9 @@ namespace {
 
 constexpr int OsVendorPage = 5;
 
-struct Connected {
-  Connected() {
-    s.state.BrowserName = "Netscape 4";
-    s.state.ConnectionKind = 1;
-    s.state.TariffPrice = 5;
-  }
-  TestSession s;
-};
-
 // Chooses a page's site and releases ">>", as the player does.
 void OpenPage(Connected& c, frmBrowser& window, int page) {
-  const std::string_view address = ormbel::SiteAddress(page);
-  window.lstSites()->setCurrentIndex(
-      window.lstSites()->findText(QString::fromUtf8(address.data(), address.size())));
+  window.lstSites()->setCurrentIndex(RowOf(window, page));
   c.s.platform.WaitRunsFull();
   PressAndRelease(window.lblMenu(0));
   QVERIFY(window.pic(page)->isVisible());

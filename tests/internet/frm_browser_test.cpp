@@ -5,39 +5,25 @@
 #include <QLabel>
 #include <QtTest>
 
+#include "browser_window_fixture.h"
 #include "core/command_label.h"
 #include "core/ui_style.h"
 #include "internet/browser_pages.h"
-#include "internet/sites.h"
 #include "support/qt_input.h"
-#include "support/session_fixture.h"
 
 using ormbel::PageCount;
+using ormbel::testing::Connected;
 using ormbel::testing::CornerColour;
 using ormbel::testing::PressAndRelease;
+using ormbel::testing::RowOf;
 using ormbel::testing::ScriptedTimer;
-using ormbel::testing::TestSession;
 using ormbel::ui::frmBrowser;
 using ormbel::ui::TwipRect;
 
 namespace {
 
-struct Connected {
-  Connected() {
-    s.state.BrowserName = "Netscape 4";
-    s.state.ConnectionKind = 0;
-    s.state.TariffPrice = 5;
-  }
-  TestSession s;
-};
-
 const QColor Pressed = ormbel::ui::Colour(ormbel::ui::Grey);
 const QColor Released = ormbel::ui::Colour(ormbel::ui::DarkGrey);
-
-int RowOf(const frmBrowser& window, int page) {
-  return window.lstSites()->findText(
-      QString::fromUtf8(ormbel::SiteAddress(page).data(), ormbel::SiteAddress(page).size()));
-}
 
 int VisiblePages(const frmBrowser& window, int* shown) {
   int count = 0;

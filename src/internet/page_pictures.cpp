@@ -9,17 +9,12 @@ namespace ormbel::ui::pictures {
 
 namespace {
 
-// A picture of the given size in the page's own pixels, with as many device pixels as the
-// screen shows there, so a painter on it draws in page pixels and stays sharp.
-QPixmap ScreenPixmap(QSize size, qreal devicePixelRatio) {
-  QPixmap pixmap(size * devicePixelRatio);
-  pixmap.setDevicePixelRatio(devicePixelRatio);
-  return pixmap;
-}
-
-// A transparent picture to draw on.
+// A transparent picture to draw on, of the given size in the page's own pixels, with as
+// many device pixels as the screen shows there, so a painter on it draws in page pixels and
+// stays sharp.
 QPixmap Canvas(int width, int height, qreal devicePixelRatio) {
-  QPixmap pixmap = ScreenPixmap(QSize(width, height), devicePixelRatio);
+  QPixmap pixmap(QSize(width, height) * devicePixelRatio);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
   pixmap.fill(Qt::transparent);
   return pixmap;
 }
@@ -148,8 +143,12 @@ QPixmap CrossedBug(qreal devicePixelRatio) {
 constexpr QSize OsBackgroundSize(326, 214);
 
 QPixmap DrawOsBackground(qreal devicePixelRatio) {
-  QPixmap pixmap = ScreenPixmap(OsBackgroundSize, devicePixelRatio);
+  QPixmap pixmap(OsBackgroundSize * devicePixelRatio);
   QPainter painter(&pixmap);
+  // Drawn in its own units over every device pixel: when the ratio is not whole, the last
+  // column and row would otherwise be only partly painted.
+  painter.scale(pixmap.width() / qreal(OsBackgroundSize.width()),
+                pixmap.height() / qreal(OsBackgroundSize.height()));
   Smooth(painter);
   QLinearGradient sky(0, 0, 0, OsBackgroundSize.height());
   sky.setColorAt(0.0, QColor(0xF6, 0xF2, 0xFF));

@@ -1,6 +1,8 @@
-// The browser on a screen that Qt scales (a HiDPI laptop, a desktop at 150 %): the test runs
-// with QT_SCALE_FACTOR set, so every size below is in device-independent pixels, and the
-// pages must look as they do at ratio 1, only drawn with more pixels.
+// The browser on a screen that Qt scales (a HiDPI laptop, a desktop at 125 % or 150 %): the
+// test runs with QT_SCALE_FACTOR set, so every size below is in device-independent pixels,
+// and the pages must look as they do at ratio 1, only drawn with more pixels.
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QtTest>
@@ -35,6 +37,35 @@ void OpenPage(Connected& c, frmBrowser& window, int page) {
 // The deep blue of the OS vendor's foot, not the pale lavender above it.
 bool IsDeepBlue(const QColor& colour) {
   return colour.lightness() < 128 && colour.blue() > colour.red() && colour.blue() > colour.green();
+}
+
+// Whether a colour on the scaled screen is the colour at ratio 1 around the same spot of
+// the page, give or take a few levels: any colour between the darkest and the lightest of
+// the nearest pixels at ratio 1 will do, as a smooth stretch gives.
+bool AsAtRatio1(const QImage& atRatio1, QPointF at, const QColor& colour) {
+  constexpr int Slack = 8;
+  const int x = static_cast<int>(at.x());
+  const int y = static_cast<int>(at.y());
+  int low[3] = {255, 255, 255};
+  int high[3] = {0, 0, 0};
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QColor near = atRatio1.pixelColor(std::clamp(x + dx, 0, atRatio1.width() - 1),
+                                              std::clamp(y + dy, 0, atRatio1.height() - 1));
+      const int channels[3] = {near.red(), near.green(), near.blue()};
+      for (int c = 0; c < 3; ++c) {
+        low[c] = std::min(low[c], channels[c]);
+        high[c] = std::max(high[c], channels[c]);
+      }
+    }
+  }
+  const int shown[3] = {colour.red(), colour.green(), colour.blue()};
+  for (int c = 0; c < 3; ++c) {
+    if (shown[c] < low[c] - Slack || shown[c] > high[c] + Slack) {
+      return false;
+    }
+  }
+  return true;
 }
 
 QString Where(const QWidget* page, const QLabel* label) {
@@ -125,6 +156,39 @@ class ScaledBrowserPagesTest : public QObject {
                qPrintable(what));
     }
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("Image1"))->geometry(), page->rect());
+  }
+
+  // At a ratio that is not whole (125 %), the page's last column and row of device pixels
+  // are only partly the page's own; they still show the background, not a grey seam.
+  void theOsVendorsBackgroundReachesEveryEdgeOfThePage() {
+    Connected c;
+    frmBrowser window(c.s.session);
+    window.show();
+    QWidget* page = window.pic(OsVendorPage);
+    OpenPage(c, window, OsVendorPage);
+    const QImage drawn = page->grab().toImage();
+    const QImage atRatio1 = pictures::OsBackground(page->size(), 1).toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    QStringList wrong;
+    const auto check = [&](int x, int y) {
+      const QColor colour = drawn.pixelColor(x, y);
+      if (!AsAtRatio1(atRatio1, QPointF(x + 0.5, y + 0.5) / ratio, colour)) {
+        wrong << QStringLiteral("(%1, %2) %3").arg(x).arg(y).arg(colour.name());
+      }
+    };
+    for (int x = 0; x < drawn.width(); ++x) {
+      check(x, 0);
+      check(x, drawn.height() - 1);
+    }
+    for (int y = 0; y < drawn.height(); ++y) {
+      check(0, y);
+      check(drawn.width() - 1, y);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 device pixels of %2x%3, first %4")
+                                             .arg(wrong.size())
+                                             .arg(drawn.width())
+                                             .arg(drawn.height())
+                                             .arg(wrong.mid(0, 4).join(QStringLiteral(", ")))));
   }
 };
 

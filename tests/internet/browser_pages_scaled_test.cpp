@@ -72,6 +72,25 @@ QString Where(const QWidget* page, const QLabel* label) {
   return page->objectName() + QLatin1Char('/') + label->objectName();
 }
 
+// The OS vendor's page opened the way a player opens it, the page as the screen shows it
+// (one pixel of the image per device pixel), and its background as drawn at ratio 1.
+struct OsVendorPageShown {
+  OsVendorPageShown() {
+    window.show();
+    OpenPage(c, window, OsVendorPage);
+    grabbed = page->grab();
+    drawn = grabbed.toImage();
+    atRatio1 = pictures::OsBackground(page->size(), 1).toImage();
+  }
+
+  Connected c;
+  frmBrowser window{c.s.session};
+  QWidget* page = window.pic(OsVendorPage);
+  QPixmap grabbed;
+  QImage drawn;
+  QImage atRatio1;
+};
+
 }  // namespace
 
 class ScaledBrowserPagesTest : public QObject {
@@ -115,21 +134,16 @@ class ScaledBrowserPagesTest : public QObject {
   // The page shows its whole background, as at ratio 1: the light sky above, where the
   // text stands, and the deep blue foot under the two light-blue links.
   void theOsVendorsBackgroundCoversItsPageWithTheLinksOnDeepBlue() {
-    Connected c;
-    frmBrowser window(c.s.session);
-    window.show();
-    QWidget* page = window.pic(OsVendorPage);
-    OpenPage(c, window, OsVendorPage);
-    // The page as the screen shows it, one pixel of the image per device pixel.
-    const QPixmap grabbed = page->grab();
-    QCOMPARE(grabbed.devicePixelRatio(), window.devicePixelRatio());
-    const QImage drawn = grabbed.toImage();
-    const QImage atRatio1 = pictures::OsBackground(page->size(), 1).toImage();
+    const OsVendorPageShown shown;
+    const QWidget* page = shown.page;
+    const QImage& drawn = shown.drawn;
+    const QImage& atRatio1 = shown.atRatio1;
+    QCOMPARE(shown.grabbed.devicePixelRatio(), shown.window.devicePixelRatio());
 
     const qreal width = page->width();
     const qreal foot = page->height() - 2;
     const auto beside = [&](int link) {
-      const QRect box = window.Pages().Link(link)->geometry();
+      const QRect box = shown.window.Pages().Link(link)->geometry();
       return QPointF(box.left() + 2, box.center().y());
     };
     const struct {
@@ -161,13 +175,9 @@ class ScaledBrowserPagesTest : public QObject {
   // At a ratio that is not whole (125 %), the page's last column and row of device pixels
   // are only partly the page's own; they still show the background, not a grey seam.
   void theOsVendorsBackgroundReachesEveryEdgeOfThePage() {
-    Connected c;
-    frmBrowser window(c.s.session);
-    window.show();
-    QWidget* page = window.pic(OsVendorPage);
-    OpenPage(c, window, OsVendorPage);
-    const QImage drawn = page->grab().toImage();
-    const QImage atRatio1 = pictures::OsBackground(page->size(), 1).toImage();
+    const OsVendorPageShown shown;
+    const QImage& drawn = shown.drawn;
+    const QImage& atRatio1 = shown.atRatio1;
     const qreal ratio = drawn.devicePixelRatio();
     QStringList wrong;
     const auto check = [&](int x, int y) {
